@@ -1,0 +1,56 @@
+#pragma once
+// Score of a series of sheets, the result screen's figures and the countdown text. Pure logic.
+
+#include <QDateTime>
+#include <QString>
+
+namespace frame {
+
+struct SeriesScore {
+    int rowsPerSheet = 10;
+    int PointsEarned = 0;
+    int PointsBanked = 0;
+    int PointsMax = 10;
+    int counter = 1; // the series counter shown in Reeksteller
+
+    explicit SeriesScore(int rows = 10) : rowsPerSheet(rows), PointsMax(rows) {}
+
+    void NewSeries() {
+        counter = 1;
+        PointsEarned = 0;
+        PointsMax = rowsPerSheet;
+        PointsBanked = 0;
+    }
+    // The check of the current sheet found `correctCount` rows right; checking again replaces it.
+    void checked(int correctCount) { PointsEarned = PointsBanked + correctCount; }
+    // VOLGENDE OEFENING: the last check becomes final and the next sheet counts.
+    void nextSheet() {
+        PointsBanked = PointsEarned;
+        ++counter;
+        PointsMax = rowsPerSheet * counter;
+    }
+};
+
+// What the result screen shows: points, exercises made and the percentage.
+struct ResultFigures {
+    QString points;
+    QString made;
+    QString percentage;
+};
+
+// `unansweredAtEnd` rows at the end of the last sheet were never answered and are taken off the
+// maximum (which the caller keeps lowered until the next series).
+ResultFigures resultFigures(int pointsEarned, int pointsMaxAfterCut);
+
+// The percentage text: earned / max * 100, 15 digits, cut (not rounded) to one decimal.
+QString percentageText(int pointsEarned, int pointsMax);
+
+// Time left as H:mm:ss, truncated to whole seconds (0:00:00 for anything below one second).
+QString countdownText(qint64 msLeft);
+
+// Time has run out when now is more than one millisecond past the end.
+inline bool timeIsUp(const QDateTime& now, const QDateTime& end) {
+    return now.msecsTo(end) < -1;
+}
+
+} // namespace frame

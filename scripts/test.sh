@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and window tests, then the same tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+
+echo "== format check"
+bash scripts/check-format.sh
+
+echo "== build and tests"
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+if [ -f scripts/test-extra.sh ]; then
+  bash scripts/test-extra.sh
+fi
+echo "== all tests passed"
