@@ -1,0 +1,164 @@
+// Delen driven as a pupil does: typing, Enter, clicks, leaving fields, checking, next sheet.
+#include "look.h"
+#include "texts.h"
+#include "window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace delen;
+
+class DelenWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<frame::ManualClock> clock;
+    std::unique_ptr<frame::FixedSeedRandom> random;
+    std::unique_ptr<TForm1> w;
+
+    QString text(const char* name) {
+        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+        return QStringLiteral("<missing>");
+    }
+    QString score() { return text("Label6") + QStringLiteral(" OP ") + text("Label8"); }
+
+    // The right answer of a row, worked out as a pupil would.
+    QString rightAnswer(int row) {
+        const auto& r = w->rows[row - 1];
+        return delen::ExpectedQuotientText(r.term1->text(), r.term2->text());
+    }
+    void answerRow(int row, const QString& answer) {
+        frame::AnswerEdit* edit = w->answer(row);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, answer);
+    }
+    void leaveTo(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton); }
+    void clickField(frame::SettingsField* f) { QTest::mouseClick(f, Qt::LeftButton); }
+
+private Q_SLOTS:
+    void init() {
+        clock = std::make_unique<frame::ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        random = std::make_unique<frame::FixedSeedRandom>(42);
+        w = std::make_unique<TForm1>(frame::Services{clock.get(), random.get()});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void startsWithAFullSheetAndAnEmptyScore() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Delen v.7.01 (QVK)"));
+        QCOMPARE(w->size(), QSize(887, 647));
+        QCOMPARE(score(), QStringLiteral("0 OP 10"));
+        QCOMPARE(text("Reeksteller"), QStringLiteral("1"));
+        for (int k = 1; k <= 10; ++k) {
+            QVERIFY(!w->rows[k - 1].term1->text().isEmpty());
+            QVERIFY(w->answer(k)->text().isEmpty());
+            QVERIFY(w->mark(k)->text().isEmpty());
+        }
+        QVERIFY(w->VolgendeOefening->isHidden());
+        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->Info->isHidden());
+        QVERIFY(w->Startknop->isHidden());
+        QVERIFY(w->answer(1)->hasFocus());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label38"))->text(), headerText());
+    }
+
+    void leavingAnAnswerNormalisesIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("full stop") << "2.5"
+                                   << "2,5";
+        QTest::newRow("spaces") << " 7 "
+                                << "7";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("two full stops") << "1.000.5"
+                                        << "";
+    }
+    void leavingAnAnswerNormalisesIt() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        answerRow(3, typed);
+        leaveTo(w->answer(4));
+        QCOMPARE(w->answer(3)->text(), shown);
+    }
+
+    void clickEmptiesAnswerAndEnterMovesOnWrappingToTheFirstRow() {
+        answerRow(2, QStringLiteral("12"));
+        QTest::keyClick(w->answer(2), Qt::Key_Return);
+        QVERIFY(w->answer(3)->hasFocus());
+        QTest::mouseClick(w->answer(2), Qt::LeftButton);
+        QCOMPARE(w->answer(2)->text(), QString());
+        QTest::mouseClick(w->answer(10), Qt::LeftButton);
+        QTest::keyClick(w->answer(10), Qt::Key_Return);
+        QVERIFY(w->answer(1)->hasFocus());
+    }
+
+    void checkingMarksRowsAndRecheckingReplacesTheScore() {
+        for (int k = 1; k <= 7; ++k) answerRow(k, rightAnswer(k));
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QCOMPARE(score(), QStringLiteral("7 OP 10"));
+        QCOMPARE(w->mark(1)->text(), QStringLiteral("GOED"));
+        QCOMPARE(w->mark(1)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(w->mark(8)->text(), QStringLiteral("FOUT"));
+        QCOMPARE(w->mark(8)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w->VolgendeOefening->isVisible());
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton); // the same again: same points
+        QCOMPARE(score(), QStringLiteral("7 OP 10"));
+
+        answerRow(8, rightAnswer(8));
+        QVERIFY(w->VolgendeOefening->isHidden()); // a change asks for a new check
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QCOMPARE(score(), QStringLiteral("8 OP 10"));
+
+        const QString firstDividend = w->rows[0].term1->text() + w->rows[1].term1->text();
+        QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
+        QCOMPARE(score(), QStringLiteral("8 OP 20"));
+        QCOMPARE(text("Reeksteller"), QStringLiteral("2"));
+        QVERIFY(w->VolgendeOefening->isHidden());
+        QVERIFY(w->mark(1)->text().isEmpty());
+        for (int k = 1; k <= 10; ++k) answerRow(k, rightAnswer(k));
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QCOMPARE(score(), QStringLiteral("18 OP 20"));
+        Q_UNUSED(firstDividend);
+    }
+
+    void stopImageEndsTheProgram() {
+        QTest::mouseClick(w->Image4, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+
+    void infoPanelOpensClosesAndEnterClosesIt() {
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(w->Info->isVisible());
+        QTest::mouseClick(w->answer(4), Qt::LeftButton);
+        QTest::keyClick(w->answer(4), Qt::Key_Return);
+        QVERIFY(w->Info->isHidden());
+        QVERIFY(w->answer(4)->hasFocus()); // Enter closed the panel instead of moving on
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QTest::mouseClick(w->Info->OKKnop, Qt::LeftButton);
+        QVERIFY(w->Info->isHidden());
+    }
+
+    void screenshot() {
+        const QByteArray dir = qgetenv("REKENEN_SCREENSHOTS");
+        if (dir.isEmpty()) QSKIP("set REKENEN_SCREENSHOTS to a folder to save screenshots");
+        for (int k = 1; k <= 6; ++k) answerRow(k, k % 3 ? rightAnswer(k) : QStringLiteral("1"));
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/delen.png"));
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/delen-info.png"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    DelenWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

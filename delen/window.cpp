@@ -1,0 +1,231 @@
+#include "window.h"
+
+#include "look.h"
+#include "pictures.h"
+#include "texts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+namespace delen {
+
+using namespace frame;
+
+namespace {
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                        bool captionLeft) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setFont(sansFont(13));
+    setTextColour(box, colour::white);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setCursor(Qt::ArrowCursor);
+    box->setAccessibleName(caption);
+    if (captionLeft) box->setLayoutDirection(Qt::RightToLeft);
+    box->adjustSize();
+    box->move(x, y);
+    return box;
+}
+} // namespace
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : SheetWindow(kRows, FrameLayout{}, services, parent) {
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon(QStringLiteral(":"), colour::teal));
+    buildSettings();
+    buildRows();
+    buildInfo();
+    applyTexts();
+    wireAnswerEdits();
+}
+
+void TForm1::buildSettings() {
+    Term1 = new SettingsField(QStringLiteral("Term1"), QStringLiteral("10"), 6, {181, 16, 55, 17},
+                              Instellingen);
+    Term2 = new SettingsField(QStringLiteral("Term2"), QStringLiteral("10"), 6, {180, 40, 56, 17},
+                              Instellingen);
+    MaxQuotient = new SettingsField(QStringLiteral("MaxQuotient"), QStringLiteral("10"), 6,
+                                    {179, 64, 57, 18}, Instellingen);
+    addCaptionLeftOf(Term1, QStringLiteral("Label1"), kTerm1Caption, colour::white);
+    addCaptionLeftOf(Term2, QStringLiteral("Label2"), kTerm2Caption, colour::white);
+    addCaptionLeftOf(MaxQuotient, QStringLiteral("Label3"), kMaxQuotientCaption, colour::white);
+
+    auto* radioGroup = new QGroupBox(Instellingen);
+    radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    radioGroup->setGeometry(246, 0, 197, 115);
+    Positief =
+        makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption, 277, 22, false);
+    Negatief =
+        makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption, 276, 54, false);
+    PositiefNegatief = makeCheckBox(Instellingen, QStringLiteral("PositiefNegatief"),
+                                    kPositiefNegatiefCaption, 276, 83, false);
+    Positief->setChecked(true);
+
+    groep2 = new QFrame(Instellingen);
+    groep2->setObjectName(QStringLiteral("groep2"));
+    groep2->setGeometry(442, 8, 259, 106);
+    setBackground(groep2, colour::teal);
+    DeeltalGroterDanDeler = makeCheckBox(groep2, QStringLiteral("DeeltalGroterDanDeler"),
+                                         kDeeltalGroterCaption, 108, 13, true);
+    GeheleGetallen = makeCheckBox(groep2, QStringLiteral("GeheleGetallen"), kGeheleGetallenCaption,
+                                  100, 45, true);
+    DeeltalGroterDanDeler->setChecked(true);
+    GeheleGetallen->setChecked(true);
+    DeeltalGroterDanDeler->hide();
+    CijfersNaDeKomma = new SettingsField(QStringLiteral("CijfersNaDeKomma"), QStringLiteral("0"), 1,
+                                         {225, 75, 17, 19}, groep2);
+    NaDeKomma = addLabel(groep2, QStringLiteral("NaDeKomma"), kNaDeKommaCaption, 13, 77,
+                         sansFont(13), colour::white);
+    NaDeKomma->hide();
+    CijfersNaDeKomma->hide();
+    Help->setClears(groep2);
+
+    wireSettingsField(Term1);
+    wireSettingsField(Term2);
+    wireSettingsField(MaxQuotient);
+    wireSettingsField(CijfersNaDeKomma, [this] {
+        if (CijfersNaDeKomma->value() > 3) CijfersNaDeKomma->setText(QStringLiteral("3"));
+    });
+    for (QCheckBox* box : {Positief, Negatief, PositiefNegatief})
+        wireCheckBox(box, [this, box](bool ticked) { signRule(box, ticked); });
+    wireCheckBox(GeheleGetallen, [this](bool ticked) {
+        DeeltalGroterDanDeler->setVisible(!ticked);
+        NaDeKomma->setVisible(!ticked);
+        CijfersNaDeKomma->setVisible(!ticked);
+    });
+    wireCheckBox(DeeltalGroterDanDeler);
+}
+
+// Exactly one sign box stays ticked: ticking one unticks the others, unticking the last ticks
+// "Enkel positief".
+void TForm1::signRule(QCheckBox* clicked, bool ticked) {
+    if (ticked) {
+        for (QCheckBox* other : {Positief, Negatief, PositiefNegatief})
+            if (other != clicked) other->setChecked(false);
+    }
+    if (!Positief->isChecked() && !Negatief->isChecked() && !PositiefNegatief->isChecked())
+        Positief->setChecked(true);
+}
+
+void TForm1::buildRows() {
+    QLabel* header = addLabel(Panel1, QStringLiteral("Label38"), headerText(), 14, 10,
+                              sansFont(13, Bold | Italic), colour::navy);
+    header->setAccessibleName(QStringLiteral("Kolommen"));
+    const QFont rowFont = arialFont(16, Bold | Italic);
+    for (int k = 1; k <= kRows; ++k) {
+        const int y = 36 + ((k - 1) * 244 + 4) / 9; // rows about 27 pixels apart, row 10 at 280
+        const QString n = QString::number(k);
+        Row& row = rows[k - 1];
+        const int numberX = k == 10 ? 3 : (k >= 5 ? 11 : 12);
+        addLabel(Panel1, QStringLiteral("Nr") + n, n + u')', numberX, y,
+                 sansFont(13, Bold | Italic), colour::navy);
+        row.term1 = addLabel(Panel1, QStringLiteral("Oef%1Term1").arg(k), QString(), 50, y, rowFont,
+                             colour::black, 106, 18);
+        row.term1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        addLabel(Panel1, QStringLiteral("Deel") + n, QStringLiteral(":"), 171, y, rowFont,
+                 colour::black);
+        row.term2 = addLabel(Panel1, QStringLiteral("Oef%1Term2").arg(k), QString(), 196, y,
+                             rowFont, colour::black, 106, 18);
+        row.term2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        addLabel(Panel1, QStringLiteral("Is") + n, QStringLiteral("="), 311, y, rowFont,
+                 colour::black);
+        row.result =
+            new AnswerEdit(QStringLiteral("Oef%1Result").arg(k), {337, y - 2, 191, 20}, Panel1);
+        row.kontrol = addLabel(Panel1, QStringLiteral("Oef%1Kontrol").arg(k), QString(), 549, y,
+                               rowFont, colour::black, 68, 16);
+        row.kontrol->setAccessibleName(QStringLiteral("Test"));
+    }
+}
+
+void TForm1::buildInfo() {
+    const QVector<InfoItem> items = {
+        {QStringLiteral("Label42"),
+         QStringLiteral("Een product van :"),
+         {58, 13, 0, 0},
+         13,
+         Plain,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label43"),
+         makerName(),
+         {176, 8, 0, 0},
+         19,
+         Bold | Italic,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label46"),
+         makerAddress(),
+         {161, 31, 0, 0},
+         13,
+         Bold | Italic,
+         colour::white,
+         {}},
+        {QStringLiteral("Label44"),
+         kInfoTitle,
+         {216, 75, 0, 0},
+         16,
+         Bold | Underline,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label45"),
+         kInfoDescription,
+         {16, 99, 527, 120},
+         16,
+         Plain,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label2"),
+         infoWarning(),
+         {16, 230, 553, 99},
+         16,
+         Plain,
+         colour::white,
+         colour::black},
+    };
+    attachInfo(new InfoPanel({272, 42, 585, 384}, items,
+                             programIcon(QStringLiteral(":"), colour::teal), {537, 6, 33, 36},
+                             {286, 338, 36, 25}, this));
+}
+
+void TForm1::applyTexts() {
+    for (const ControlText& t : kControlTexts) {
+        const QString name = QString::fromUtf16(t.name);
+        const int copies = name.contains(u"%1") ? kRows : 1;
+        for (int k = 1; k <= copies; ++k) {
+            auto* control = findChild<QWidget*>(copies > 1 ? name.arg(k) : name);
+            if (!control) continue;
+            if (*t.hint) setHint(control, QString::fromUtf16(t.hint));
+            if (*t.help) Help->setHelp(control, QString::fromUtf16(t.help));
+        }
+    }
+}
+
+DivisionSettings TForm1::settings() const {
+    DivisionSettings s;
+    s.maxDividend = Term1->value();
+    s.maxDivisor = Term2->value();
+    s.maxQuotient = MaxQuotient->value();
+    s.wholeNumbers = GeheleGetallen->isChecked();
+    s.digitsAfterComma = CijfersNaDeKomma->value();
+    s.dividendNotBelowDivisor = DeeltalGroterDanDeler->isChecked();
+    s.signs = Negatief->isChecked()           ? Signs::Negative
+              : PositiefNegatief->isChecked() ? Signs::Mixed
+                                              : Signs::Positive;
+    return s;
+}
+
+void TForm1::GenerateRow(int row) {
+    const DivisionRow exercise = delen::GenerateRow(settings(), random());
+    Row& r = rows[row - 1];
+    r.term1->setText(exercise.dividend);
+    r.term2->setText(exercise.divisor);
+    r.result->clear();
+    r.kontrol->clear();
+}
+
+bool TForm1::CheckRow(int row) {
+    const Row& r = rows[row - 1];
+    return delen::CheckRow(r.result->text(), r.term1->text(), r.term2->text());
+}
+
+} // namespace delen

@@ -1,0 +1,111 @@
+#include "controls.h"
+
+#include "look.h"
+#include "numbers.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace frame {
+
+ClickableImage::ClickableImage(const QString& name, const QPixmap& picture, const QRect& place,
+                               QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(name);
+    setPixmap(picture);
+    setScaledContents(true);
+    setGeometry(place);
+    setCursor(Qt::ArrowCursor);
+}
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
+
+EventEdit::EventEdit(QWidget* parent) : QLineEdit(parent) {
+    setCursor(Qt::ArrowCursor);
+    QPalette p = palette(); // white, whatever colour the panel around it has
+    p.setColor(QPalette::Base, colour::white);
+    p.setColor(QPalette::Text, colour::black);
+    setPalette(p);
+}
+
+void EventEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) Q_EMIT clicked();
+}
+
+void EventEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        Q_EMIT entered();
+}
+
+void EventEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        Q_EMIT exited();
+}
+
+void EventEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Q_EMIT enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+SettingsField::SettingsField(const QString& name, const QString& initial, int maxLength,
+                             const QRect& place, QWidget* parent)
+    : EventEdit(parent) {
+    setObjectName(name);
+    setText(initial);
+    setMaxLength(maxLength);
+    setGeometry(place);
+    setFocusPolicy(Qt::ClickFocus); // reached with the mouse only
+    setFont(sansFont(13));
+    setTextColour(this, colour::black);
+    setFrame(true);
+}
+
+void SettingsField::rememberAndEmpty() {
+    // A second click while the field is being edited keeps what was remembered at the first.
+    if (!editing_ && !IsNotInteger(text())) RememberedText = text();
+    editing_ = true;
+    clear();
+    setFocus(Qt::MouseFocusReason);
+}
+
+SettingsField::Exit SettingsField::validate() {
+    editing_ = false;
+    const QString trimmed = text().trimmed();
+    if (trimmed != text()) setText(trimmed);
+    if (IsNotInteger(trimmed)) {
+        setText(RememberedText);
+        return Exit::Restored;
+    }
+    return trimmed == RememberedText ? Exit::Unchanged : Exit::Changed;
+}
+
+int SettingsField::value() const {
+    // While an entry is being typed, the last valid value still counts.
+    if (const auto v = ParseInteger(text())) return *v;
+    return ParseInteger(RememberedText).value_or(0);
+}
+
+AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent)
+    : EventEdit(parent) {
+    setObjectName(name);
+    setGeometry(place);
+    setMaxLength(20);
+    setFont(arialFont(16, Bold | Italic));
+    connect(this, &EventEdit::clicked, this, &QLineEdit::clear);
+    connect(this, &EventEdit::exited, this, [this] {
+        const QString normalised = NormalizeAnswer(text());
+        if (normalised != text()) setText(normalised);
+    });
+}
+
+} // namespace frame

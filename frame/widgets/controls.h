@@ -1,0 +1,73 @@
+#pragma once
+// The small controls with the behaviour all exercise windows share.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace frame {
+
+// A picture that reacts to a click (stop, printer and info images).
+class ClickableImage : public QLabel {
+    Q_OBJECT
+public:
+    ClickableImage(const QString& name, const QPixmap& picture, const QRect& place,
+                   QWidget* parent);
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A line edit that reports the events the windows react to: a click, getting and losing the
+// focus, and Enter. Losing the focus because another window became active does not count.
+class EventEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EventEdit(QWidget* parent = nullptr);
+Q_SIGNALS:
+    void clicked();
+    void entered();
+    void exited();
+    void enterPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A numeric settings field: a click empties it and remembers what it held; leaving it (or Enter)
+// validates the entry and silently brings the old text back when it is not a whole number.
+class SettingsField : public EventEdit {
+    Q_OBJECT
+public:
+    SettingsField(const QString& name, const QString& initial, int maxLength, const QRect& place,
+                  QWidget* parent);
+
+    enum class Exit { Restored, Unchanged, Changed };
+
+    QString RememberedText;
+
+    // The click: remember the text and empty the field. Only the value held before editing began
+    // is remembered (always a whole number), so a second click cannot lose it.
+    void rememberAndEmpty();
+    // Trim, restore an invalid entry, and tell whether the text changed since the click.
+    Exit validate();
+    int value() const; // the whole number the field holds (it always holds one when left)
+
+private:
+    bool editing_ = false;
+};
+
+// An answer edit of an exercise row: a click empties it and leaving it normalises the answer
+// (a full stop becomes the comma, blanks go, a non-number is emptied).
+class AnswerEdit : public EventEdit {
+    Q_OBJECT
+public:
+    AnswerEdit(const QString& name, const QRect& place, QWidget* parent);
+};
+
+} // namespace frame

@@ -1,0 +1,62 @@
+#include "helpbar.h"
+
+#include "look.h"
+
+#include <QMouseEvent>
+
+namespace frame {
+
+HelpBar::HelpBar(const QRect& place, QWidget* parent) : QTextEdit(parent) {
+    setObjectName(QStringLiteral("Help"));
+    setGeometry(place);
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setFont(sansFont(13));
+    setBackground(this, colour::silver);
+    setTextColour(this, colour::black);
+    setHint(this, QStringLiteral("Context-gevoelig help-menu."));
+}
+
+void HelpBar::watch(QWidget* w) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+}
+
+void HelpBar::setHelp(QWidget* control, const QString& text) {
+    texts_.insert(control, text);
+    watch(control);
+}
+
+void HelpBar::setClears(QWidget* area) {
+    clearing_.insert(area);
+    watch(area);
+}
+
+bool HelpBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        auto* w = static_cast<QWidget*>(watched);
+        const auto* move = static_cast<QMouseEvent*>(event);
+        // Only the control directly under the mouse counts: a move over a label inside a panel
+        // reaches the panel too, and must not clear the bar there.
+        if (w->childAt(move->position().toPoint()) == nullptr) {
+            if (auto it = texts_.constFind(watched); it != texts_.cend())
+                show(*it);
+            else if (clearing_.contains(watched))
+                show(QString());
+        }
+    }
+    return QTextEdit::eventFilter(watched, event);
+}
+
+void HelpBar::show(const QString& text) {
+    if (text == current_) return; // the same text again: no flicker
+    current_ = text;
+    QString lines = text;
+    lines.replace(u'\r', u'\n');
+    setPlainText(lines);
+}
+
+} // namespace frame

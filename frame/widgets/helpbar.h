@@ -1,0 +1,32 @@
+#pragma once
+// The help bar along the bottom of a window: moving the mouse over a control writes that
+// control's explanation, moving it over the empty background clears it, anything else keeps it.
+
+#include <QHash>
+#include <QSet>
+#include <QTextEdit>
+
+namespace frame {
+
+class HelpBar : public QTextEdit {
+    Q_OBJECT
+public:
+    HelpBar(const QRect& place, QWidget* parent);
+
+    // Texts use "\r" for a line break, as the help tables write them.
+    void setHelp(QWidget* control, const QString& text);
+    void setClears(QWidget* area);
+    QString shownText() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show(const QString& text);
+    void watch(QWidget* w);
+    QHash<QObject*, QString> texts_;
+    QSet<QObject*> clearing_;
+    QString current_;
+};
+
+} // namespace frame

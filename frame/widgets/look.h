@@ -1,0 +1,75 @@
+#pragma once
+// The colours, fonts and small helpers every exercise window uses, so that all programs look
+// alike and a control is set up in one line.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+class QLabel;
+class QApplication;
+
+namespace frame {
+
+// Colours of the classic desktop palette the windows are designed in.
+namespace colour {
+inline const QColor buttonShadow{160, 160, 160};
+inline const QColor teal{0, 128, 128};
+inline const QColor activeBorder{180, 180, 180};
+inline const QColor inactiveCaption{191, 205, 219};
+inline const QColor desktop{58, 110, 165};
+inline const QColor grayText{109, 109, 109};
+inline const QColor navy{0, 0, 128};
+inline const QColor maroon{128, 0, 0};
+inline const QColor purple{128, 0, 128};
+inline const QColor yellow{255, 255, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor lime{0, 255, 0};
+inline const QColor green{0, 128, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+inline const QColor grey{128, 128, 128};
+inline const QColor silver{192, 192, 192};
+inline const QColor cream{255, 251, 240};
+} // namespace colour
+
+// Mark colours of a checked row.
+inline const QColor& goodColour() {
+    return colour::green;
+}
+inline const QColor& wrongColour() {
+    return colour::red;
+}
+
+enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QFont makeFont(const QString& family, int pixelSize, int style);
+inline QFont sansFont(int pixelSize, int style = Bold) {
+    return makeFont(QStringLiteral("MS Sans Serif"), pixelSize, style);
+}
+inline QFont arialFont(int pixelSize, int style = Bold) {
+    return makeFont(QStringLiteral("Arial"), pixelSize, style);
+}
+
+void setTextColour(QWidget* w, const QColor& c);
+void setBackground(QWidget* w, const QColor& c);
+
+// Tooltip shown for 5 seconds; it also names the control for a screen reader when it has no
+// caption of its own.
+void setHint(QWidget* w, const QString& hint);
+
+// A label placed at x, y in its parent, sized to its text unless a size is given.
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
+                 const QFont& font, const QColor& colour, int width = 0, int height = 0);
+
+// The caption of a settings field: right-aligned, just left of the field, in the field's parent.
+QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& text,
+                         const QColor& colour);
+
+// Application-wide set-up shared by all programs: fonts the layouts name are mapped onto the
+// metric-compatible fonts installed here, and Qt's own dialogs speak Dutch.
+void prepareApplication(QApplication& app);
+
+} // namespace frame

@@ -1,0 +1,62 @@
+#pragma once
+// The score panel, the result panel of a timed run and the info panel.
+
+#include "score.h"
+
+#include <QFrame>
+#include <QVector>
+
+class QLabel;
+class QPushButton;
+
+namespace frame {
+
+// "Behaalde punten" / points / "OP" / maximum / "Maximum punten".
+class ScorePanel : public QFrame {
+    Q_OBJECT
+public:
+    ScorePanel(const QRect& place, QWidget* parent);
+    void ShowScore(const QString& earned, const QString& max);
+    void ShowScore(int earned, int max) {
+        ShowScore(QString::number(earned), QString::number(max));
+    }
+    QLabel* Label6 = nullptr; // points earned
+    QLabel* Label8 = nullptr; // maximum
+};
+
+// The result screen: points OP exercises made, and the percentage.
+class ResultPanel : public QFrame {
+    Q_OBJECT
+public:
+    ResultPanel(const QRect& place, QWidget* parent);
+    void showFigures(const ResultFigures& figures);
+    QLabel* Label48 = nullptr;
+    QLabel* Label49 = nullptr;
+    QLabel* Label51 = nullptr;
+};
+
+// One text item of an info panel, in panel coordinates. A width and height make it wrap.
+struct InfoItem {
+    QString name;
+    QString text;
+    QRect place; // width/height 0: sized to the text
+    int pixelSize = 13;
+    int style = 0; // FontStyle flags
+    QColor colour;
+    QColor background; // invalid: transparent
+};
+
+// The blue panel about the program, closed with its OK button (OKKnop).
+class InfoPanel : public QFrame {
+    Q_OBJECT
+public:
+    InfoPanel(const QRect& place, const QVector<InfoItem>& items, const QPixmap& icon,
+              const QRect& iconPlace, const QRect& okPlace, QWidget* parent);
+    QPushButton* OKKnop = nullptr;
+};
+
+// The maker's name and web address shown on every info panel.
+QString makerName();
+QString makerAddress();
+
+} // namespace frame

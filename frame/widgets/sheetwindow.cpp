@@ -1,0 +1,317 @@
+#include "sheetwindow.h"
+
+#include "look.h"
+#include "numbers.h"
+#include "pictures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace frame {
+
+namespace {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& place, const QFont& font, const QColor& colour) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(font);
+    setTextColour(b, colour);
+    b->setCursor(Qt::ArrowCursor);
+    b->setAccessibleName(caption);
+    return b;
+}
+} // namespace
+
+SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      score(rows), rows_(rows) {
+    if (!services.clock) ownClock_ = std::make_unique<SystemClock>();
+    if (!services.random) ownRandom_ = std::make_unique<ClockSeededRandom>();
+    clock_ = services.clock ? services.clock : ownClock_.get();
+    random_ = services.random ? services.random : ownRandom_.get();
+
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(layout.client);
+    setFont(sansFont(13));
+    setBackground(this, colour::buttonShadow);
+    setTextColour(this, colour::black);
+    setCursor(Qt::ForbiddenCursor);
+
+    Instellingen = new QGroupBox(QStringLiteral("Instellingen"), this);
+    Instellingen->setObjectName(QStringLiteral("Instellingen"));
+    Instellingen->setGeometry(layout.settings);
+    setBackground(Instellingen, colour::teal);
+    setTextColour(Instellingen, colour::white);
+    Instellingen->setFont(sansFont(13));
+
+    TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
+                                     layout.timerMinutes, Instellingen);
+    addCaptionLeftOf(TimerMinuten, QStringLiteral("Label5"), QStringLiteral("Timer (minuten) :"),
+                     colour::white);
+    Image3 =
+        new ClickableImage(QStringLiteral("Image3"), printerPicture(layout.printerImage.size()),
+                           layout.printerImage, Instellingen);
+    Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture(layout.infoImage.size()),
+                                layout.infoImage, Instellingen);
+    Image3->setAccessibleName(QStringLiteral("Printen"));
+    Image1->setAccessibleName(QStringLiteral("Info"));
+
+    Label36 =
+        addLabel(this, QStringLiteral("Label36"), QStringLiteral("Oefening nr. : :"),
+                 layout.counterCaption.x(), layout.counterCaption.y(), sansFont(13), colour::black);
+    Reeksteller = addLabel(this, QStringLiteral("Reeksteller"), QStringLiteral("1"),
+                           layout.counter.x(), layout.counter.y(), sansFont(19), colour::black,
+                           layout.counter.width(), layout.counter.height());
+    setBackground(Reeksteller, colour::yellow);
+    Reeksteller->setAlignment(Qt::AlignCenter);
+
+    Image4 = new ClickableImage(QStringLiteral("Image4"), stopPicture(layout.stopImage.size()),
+                                layout.stopImage, this);
+    Image4->setAccessibleName(QStringLiteral("Stop"));
+
+    OKKnop1 = makeButton(this, QStringLiteral("OKKnop1"), QStringLiteral("RESET"), layout.reset,
+                         sansFont(13, Bold | Italic), colour::green);
+    OKKnop1->setIcon(resetGlyph(16));
+    OKKnop1->hide();
+    KlokVenster = addLabel(this, QStringLiteral("KlokVenster"), QString(), layout.countdown.x(),
+                           layout.countdown.y(), sansFont(19), colour::red,
+                           layout.countdown.width(), layout.countdown.height());
+    KlokVenster->setAlignment(Qt::AlignCenter);
+    setBackground(KlokVenster, colour::black);
+    KlokVenster->setCursor(Qt::ForbiddenCursor);
+    KlokVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
+    KlokVenster->hide();
+    Startknop = makeButton(this, QStringLiteral("Startknop"), QStringLiteral("START"), layout.start,
+                           sansFont(13), colour::green);
+    Startknop->hide();
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(layout.exercises);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(5);
+    Panel1->setFont(arialFont(16, Bold | Italic));
+    setBackground(Panel1, colour::activeBorder);
+
+    VolgendeOefening =
+        makeButton(this, QStringLiteral("VolgendeOefening"), QStringLiteral("VOLGENDE OEFENING"),
+                   layout.nextSheet, arialFont(16), colour::maroon);
+    Kontroleer = makeButton(this, QStringLiteral("Kontroleer"), QStringLiteral("CONTROLEER"),
+                            layout.check, sansFont(16), colour::purple);
+
+    Panel2 = new ScorePanel(layout.score, this);
+    Help = new HelpBar(layout.help, this);
+    Panel3 = new ResultPanel(layout.result, this);
+    Panel3->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(1000);
+
+    for (QWidget* area : std::initializer_list<QWidget*>{this, Instellingen, Panel1, Panel2})
+        Help->setClears(area);
+
+    // The last window closing ends the program: nothing is asked and nothing is saved.
+    connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
+    connect(Image3, &ClickableImage::clicked, this, [this] { Image3Click(); });
+    connect(Kontroleer, &QPushButton::clicked, this, &SheetWindow::CheckSheet);
+    connect(VolgendeOefening, &QPushButton::clicked, this, &SheetWindow::VolgendeOefeningClick);
+    connect(Startknop, &QPushButton::clicked, this, &SheetWindow::StartknopClick);
+    connect(OKKnop1, &QPushButton::clicked, this, &SheetWindow::OKKnop1Click);
+    connect(Timer1, &QTimer::timeout, this, &SheetWindow::Timer1Timer);
+    // RESET is the cancel button: Escape does what a click does while it is shown.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (OKKnop1->isVisible() && OKKnop1->isEnabled()) OKKnop1->click();
+    });
+
+    // TimerMinuten validates like every field, but any whole number starts a new series.
+    connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
+    connect(TimerMinuten, &SettingsField::entered, VolgendeOefening, &QWidget::hide);
+    connect(TimerMinuten, &SettingsField::enterPressed, this, [this] {
+        if (enterClosesInfo()) return;
+        answer(1)->setFocus(Qt::OtherFocusReason);
+        if (TimerMinuten->hasFocus()) Q_EMIT TimerMinuten->exited();
+    });
+    connect(TimerMinuten, &SettingsField::exited, this, [this] {
+        if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
+        NewSheet();
+        NewSeries();
+        Startknop->setVisible(TimerMinuten->value() > 0);
+    });
+
+    NewSeries(); // FormCreate
+    random_->Reseed();
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::attachInfo(InfoPanel* info) {
+    Info = info;
+    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
+    Info->raise();
+}
+
+bool SheetWindow::enterClosesInfo() {
+    if (!Info || !Info->isVisible()) return false;
+    Info->OKKnop->click();
+    return true;
+}
+
+void SheetWindow::wireSettingsField(SettingsField* field, std::function<void()> adjust) {
+    connect(field, &SettingsField::clicked, field, &SettingsField::rememberAndEmpty);
+    connect(field, &SettingsField::entered, VolgendeOefening, &QWidget::hide);
+    connect(field, &SettingsField::enterPressed, this, [this, field] {
+        if (enterClosesInfo()) return;
+        answer(1)->setFocus(Qt::OtherFocusReason);
+        if (field->hasFocus()) Q_EMIT field->exited(); // the first answer cannot take the focus
+    });
+    connect(field, &SettingsField::exited, this, [this, field, adjust] {
+        if (field->validate() != SettingsField::Exit::Changed) return;
+        if (adjust) adjust();
+        NewSheet();
+        NewSeries();
+    });
+}
+
+void SheetWindow::wireCheckBox(QCheckBox* box, std::function<void(bool)> rule) {
+    connect(box, &QCheckBox::toggled, this, [this, rule](bool ticked) {
+        if (rule) rule(ticked);
+        NewSeries();
+        NewSheet();
+    });
+}
+
+void SheetWindow::wireAnswerEdits() {
+    for (int row = 1; row <= rows_; ++row) {
+        AnswerEdit* edit = answer(row);
+        connect(edit, &EventEdit::entered, VolgendeOefening, &QWidget::hide);
+        connect(edit, &EventEdit::enterPressed, this, [this, row] {
+            if (enterClosesInfo()) return;
+            answer(row % rows_ + 1)->setFocus(Qt::TabFocusReason);
+        });
+    }
+}
+
+void SheetWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (activated_) return;
+    activated_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormActivate();
+}
+
+void SheetWindow::FormActivate() {
+    NewSheet();
+    afterActivation();
+}
+
+void SheetWindow::NewSheet() {
+    VolgendeOefening->hide();
+    for (int row = 1; row <= rows_; ++row) GenerateRow(row);
+    answer(1)->setFocus(Qt::OtherFocusReason);
+    ShowScore();
+}
+
+void SheetWindow::ShowScore() {
+    Panel2->ShowScore(score.PointsEarned, score.PointsMax);
+}
+
+void SheetWindow::NewSeries() {
+    score.NewSeries();
+    Reeksteller->setText(QString::number(score.counter));
+    ShowScore();
+}
+
+void SheetWindow::setMark(int row, bool right) {
+    QLabel* label = mark(row);
+    label->setText(right ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
+    setTextColour(label, right ? goodColour() : wrongColour());
+}
+
+void SheetWindow::CheckSheet() {
+    int correct = 0;
+    for (int row = 1; row <= rows_; ++row) {
+        const bool right = CheckRow(row);
+        setMark(row, right);
+        correct += right;
+    }
+    score.checked(correct);
+    ShowScore();
+    VolgendeOefening->show();
+}
+
+void SheetWindow::VolgendeOefeningClick() {
+    score.nextSheet();
+    Reeksteller->setText(QString::number(score.counter));
+    NewSheet();
+}
+
+void SheetWindow::StartknopClick() {
+    NewSheet();
+    NewSeries();
+    answer(1)->setFocus(Qt::OtherFocusReason);
+    StartTime = clock_->now();
+    EndTime = StartTime.addSecs(60LL * TimerMinuten->value());
+    Startknop->hide();
+    KlokVenster->show();
+    TimerRunning = true;
+    Timer1->start();
+    OKKnop1->show();
+    Instellingen->setEnabled(false);
+}
+
+void SheetWindow::Timer1Timer() {
+    if (!TimerRunning) return;
+    if (KlokVenster->isHidden()) { // RESET was pressed
+        Timer1->stop();
+        TimerRunning = false;
+        return;
+    }
+    const QDateTime now = clock_->now();
+    if (timeIsUp(now, EndTime)) {
+        TimerRunning = false;
+        Timer1->stop();
+        // An answer still being typed counts as typed: the check reads the text as it stands.
+        Panel1->setEnabled(false);
+        Kontroleer->hide();
+        CheckSheet();
+        showResultScreen();
+        return;
+    }
+    KlokVenster->setText(countdownText(now.msecsTo(EndTime)));
+}
+
+void SheetWindow::showResultScreen() {
+    int unanswered = 0;
+    for (int row = rows_; row >= 1 && answer(row)->text().isEmpty(); --row) ++unanswered;
+    score.PointsMax -= unanswered;
+    Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
+    Panel3->show();
+    Panel3->raise();
+    VolgendeOefening->hide();
+}
+
+void SheetWindow::OKKnop1Click() {
+    Panel1->setEnabled(true);
+    Kontroleer->show();
+    KlokVenster->hide();
+    OKKnop1->hide();
+    TimerMinuten->setText(QStringLiteral("0"));
+    Panel3->hide();
+    NewSheet();
+    NewSeries();
+    Instellingen->setEnabled(true);
+    answer(1)->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace frame

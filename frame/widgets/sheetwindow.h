@@ -1,0 +1,132 @@
+#pragma once
+// The window frame of the worksheet programs: settings group, series counter, stop image,
+// countdown, exercise panel, CONTROLEER / VOLGENDE OEFENING, score, help bar, result screen and
+// info panel. A program adds its rows and settings and supplies the row generator and check.
+
+#include "clock.h"
+#include "controls.h"
+#include "helpbar.h"
+#include "panels.h"
+#include "random.h"
+#include "score.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QTimer;
+
+namespace frame {
+
+// The clock and the random source of a window; tests pass their own, programs use the defaults.
+struct Services {
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+};
+
+// Places of the regions, in window pixels (the defaults are the ten-row layout).
+struct FrameLayout {
+    QSize client{887, 647};
+    QRect settings{24, 9, 841, 115};
+    QPoint counterCaption{152, 137};
+    QRect counter{256, 133, 40, 24};
+    QRect stopImage{26, 132, 57, 25};
+    QRect reset{352, 135, 62, 23};
+    QRect countdown{416, 134, 87, 24};
+    QRect start{431, 135, 62, 22};
+    QRect exercises{24, 163, 642, 314};
+    QRect nextSheet{68, 483, 262, 24};
+    QRect check{397, 483, 136, 23};
+    QRect score{687, 163, 177, 313};
+    QRect help{24, 512, 841, 123};
+    QRect result{24, 164, 841, 313};
+    QRect timerMinutes{179, 88, 57, 17}; // in the settings group
+    QRect printerImage{718, 39, 48, 44}; // in the settings group
+    QRect infoImage{787, 41, 40, 40};    // in the settings group
+    QRect info{272, 42, 585, 384};
+};
+
+class SheetWindow : public QWidget {
+    Q_OBJECT
+public:
+    SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent);
+    ~SheetWindow() override;
+
+    // Controls of the frame, named as in the window layout.
+    QGroupBox* Instellingen = nullptr;
+    QLabel* Label36 = nullptr;
+    QLabel* Reeksteller = nullptr;
+    ClickableImage* Image4 = nullptr; // stop
+    ClickableImage* Image3 = nullptr; // printer
+    ClickableImage* Image1 = nullptr; // info
+    QPushButton* OKKnop1 = nullptr;   // RESET
+    QLabel* KlokVenster = nullptr;
+    QPushButton* Startknop = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPushButton* VolgendeOefening = nullptr;
+    QPushButton* Kontroleer = nullptr;
+    ScorePanel* Panel2 = nullptr;
+    HelpBar* Help = nullptr;
+    ResultPanel* Panel3 = nullptr;
+    InfoPanel* Info = nullptr;
+    SettingsField* TimerMinuten = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    SeriesScore score;
+    bool TimerRunning = false;
+    QDateTime StartTime;
+    QDateTime EndTime;
+
+    void NewSheet();
+    void NewSeries();
+    void ShowScore();
+    void CheckSheet();
+    void VolgendeOefeningClick();
+    void StartknopClick();
+    void Timer1Timer();
+    void OKKnop1Click();
+    void FormActivate();
+
+    int rowCount() const { return rows_; }
+    virtual AnswerEdit* answer(int row) const = 0; // rows count from 1
+    virtual QLabel* mark(int row) const = 0;
+
+protected:
+    virtual void GenerateRow(int row) = 0;
+    virtual bool CheckRow(int row) = 0; // true when the row's answer is right
+    virtual void Image3Click() {}       // worksheet printing
+    virtual void afterActivation() {}   // the print run, when one was asked for
+
+    // Idiom of a numeric settings field: click empties and remembers, Enter or leaving validates,
+    // a real change runs `adjust` (may be empty) and starts a new series with a new sheet.
+    void wireSettingsField(SettingsField* field, std::function<void()> adjust = {});
+    // A settings check box: its rule, then a new series and a new sheet, whether the user or the
+    // program ticks it.
+    void wireCheckBox(QCheckBox* box, std::function<void(bool)> rule = {});
+    // Answer edits: entering hides VOLGENDE OEFENING, Enter moves to the next row (10 -> 1).
+    void wireAnswerEdits();
+    // Enter in an edit while the info panel is shown closes the panel instead (its OK button is the
+    // window's default button). True when it did.
+    bool enterClosesInfo();
+    void attachInfo(InfoPanel* info);
+
+    Clock& clock() { return *clock_; }
+    RandomSource& random() { return *random_; }
+
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void setMark(int row, bool right);
+    void showResultScreen();
+    int rows_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    Clock* clock_;
+    RandomSource* random_;
+    bool activated_ = false;
+};
+
+} // namespace frame
