@@ -46,9 +46,10 @@ void TForm1::buildSettings() {
                               Instellingen);
     MaxQuotient = new SettingsField(QStringLiteral("MaxQuotient"), QStringLiteral("10"), 6,
                                     {179, 64, 57, 18}, Instellingen);
-    addCaptionLeftOf(Term1, QStringLiteral("Label1"), kTerm1Caption, colour::white);
-    addCaptionLeftOf(Term2, QStringLiteral("Label2"), kTerm2Caption, colour::white);
-    addCaptionLeftOf(MaxQuotient, QStringLiteral("Label3"), kMaxQuotientCaption, colour::white);
+    addCaptionLeftOf(Term1, QStringLiteral("Term1Label"), kTerm1Caption, colour::white);
+    addCaptionLeftOf(Term2, QStringLiteral("Term2Label"), kTerm2Caption, colour::white);
+    addCaptionLeftOf(MaxQuotient, QStringLiteral("MaxQuotientLabel"), kMaxQuotientCaption,
+                     colour::white);
 
     auto* radioGroup = new QGroupBox(Instellingen);
     radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
@@ -226,6 +227,28 @@ void TForm1::GenerateRow(int row) {
 bool TForm1::CheckRow(int row) {
     const Row& r = rows[row - 1];
     return delen::CheckRow(r.result->text(), r.term1->text(), r.term2->text());
+}
+
+void TForm1::Image3Click() {
+    printing.openDialog();
+}
+
+void TForm1::afterActivation() {
+    if (!printing.requested()) return;
+    printing.run([this] { makeWorksheet(); },
+                 [this](frame::Sheet sheet) {
+                     return PageText(WorksheetRows, printing.state.PrintTitle, sheet).plainText();
+                 });
+}
+
+// Forty exercises made through screen row 1, which shows the last of them afterwards.
+void TForm1::makeWorksheet() {
+    random().Reseed();
+    const Row& scratch = rows[0];
+    for (WorksheetRow& record : WorksheetRows) {
+        GenerateRow(1);
+        record = makeWorksheetRow(scratch.term1->text(), scratch.term2->text());
+    }
 }
 
 } // namespace delen

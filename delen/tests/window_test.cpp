@@ -154,11 +154,8 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    frame::prepareApplication(app);
-    DelenWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+QObject* makeWindowTest() {
+    return new DelenWindowTest;
 }
 
 #include "window_test.moc"

@@ -53,8 +53,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
                                      layout.timerMinutes, Instellingen);
-    addCaptionLeftOf(TimerMinuten, QStringLiteral("Label5"), QStringLiteral("Timer (minuten) :"),
-                     colour::white);
+    addCaptionLeftOf(TimerMinuten, QStringLiteral("TimerMinutenLabel"),
+                     QStringLiteral("Timer (minuten) :"), colour::white);
     Image3 =
         new ClickableImage(QStringLiteral("Image3"), printerPicture(layout.printerImage.size()),
                            layout.printerImage, Instellingen);

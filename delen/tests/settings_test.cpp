@@ -1,0 +1,145 @@
+// Delen's settings: the numeric field idiom, the sign rule, the visibility rule.
+#include "fixture.h"
+
+#include <QGroupBox>
+
+using namespace delen::test;
+
+class DelenSettingsTest : public QObject {
+    Q_OBJECT
+    Fixture f;
+
+    // Starts a series with something to lose: sheet 2 and some points.
+    void playASheet() {
+        for (int k = 1; k <= 3; ++k) f.answerRow(k, f.rightAnswer(k));
+        f.click(f.w->Kontroleer);
+        f.click(f.w->VolgendeOefening);
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("2"));
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(f.open()); }
+    void cleanup() { f.close(); }
+
+    void aWrongEntryComesBackSilently_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withEnter");
+        QTest::newRow("letters, Enter") << "abc" << true;
+        QTest::newRow("letters, leave") << "abc" << false;
+        QTest::newRow("nothing, leave") << "" << false;
+        QTest::newRow("comma number") << "1,5" << false;
+        QTest::newRow("same value with spaces") << " 10 " << false;
+    }
+    void aWrongEntryComesBackSilently() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withEnter);
+        playASheet();
+        const QString sheet = f.sheet(), score = f.score();
+        f.click(f.w->Term1);
+        QCOMPARE(f.w->Term1->text(), QString()); // a click empties the field
+        QTest::keyClicks(f.w->Term1, typed);
+        if (withEnter)
+            QTest::keyClick(f.w->Term1, Qt::Key_Return);
+        else
+            f.click(f.w->answer(4));
+        QCOMPARE(f.w->Term1->text(), QStringLiteral("10"));
+        QCOMPARE(f.sheet(), sheet);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("2"));
+        if (withEnter) QVERIFY(f.w->answer(1)->hasFocus());
+    }
+
+    void aRealChangeStartsANewSeries() {
+        playASheet();
+        const QString sheet = f.sheet();
+        f.enterSetting(f.w->Term1, QStringLiteral("12"));
+        QCOMPARE(f.w->Term1->text(), QStringLiteral("12"));
+        QVERIFY(f.sheet() != sheet);
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+        QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
+
+        playASheet(); // "010" differs from "10" as text
+        f.enterSetting(f.w->Term2, QStringLiteral("010"));
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+    }
+
+    void aSecondClickKeepsTheValueFromBeforeEditing() {
+        f.click(f.w->Term2);
+        QTest::keyClicks(f.w->Term2, QStringLiteral("x"));
+        f.click(f.w->Term2); // clicking again while editing
+        f.click(f.w->answer(2));
+        QCOMPARE(f.w->Term2->text(), QStringLiteral("10"));
+    }
+
+    void digitsAboveThreeBecomeThree() {
+        QTest::mouseClick(f.w->GeheleGetallen, Qt::LeftButton);
+        QVERIFY(f.w->CijfersNaDeKomma->isVisible());
+        playASheet();
+        f.enterSetting(f.w->CijfersNaDeKomma, QStringLiteral("7"));
+        QCOMPARE(f.w->CijfersNaDeKomma->text(), QStringLiteral("3"));
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+        QCOMPARE(f.w->settings().digitsAfterComma, 3);
+    }
+
+    void timerMinutesShowsStartAndRestartsEvenWhenUnchanged() {
+        f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
+        QVERIFY(f.w->Startknop->isVisible());
+        playASheet();
+        f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+        QVERIFY(f.w->Startknop->isVisible());
+        playASheet(); // leaving without typing restores and starts nothing
+        f.enterSetting(f.w->TimerMinuten, QString());
+        QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("5"));
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("2"));
+        f.enterSetting(f.w->TimerMinuten, QStringLiteral("0"));
+        QVERIFY(f.w->Startknop->isHidden());
+    }
+
+    // From every starting state, a click leaves exactly one sign box ticked and starts a series.
+    void signRuleKeepsExactlyOneBoxTicked_data() {
+        QTest::addColumn<int>("start");   // which box is ticked first
+        QTest::addColumn<int>("clicked"); // which box the pupil clicks
+        QTest::addColumn<int>("result");  // which box is ticked in the end
+        const char* names[] = {"Positief", "Negatief", "PositiefNegatief"};
+        for (int start = 0; start < 3; ++start)
+            for (int clicked = 0; clicked < 3; ++clicked)
+                QTest::addRow("%s ticked, click %s", names[start], names[clicked])
+                    << start << clicked << (start == clicked ? 0 : clicked);
+    }
+    void signRuleKeepsExactlyOneBoxTicked() {
+        QFETCH(int, start);
+        QFETCH(int, clicked);
+        QFETCH(int, result);
+        QCheckBox* boxes[] = {f.w->Positief, f.w->Negatief, f.w->PositiefNegatief};
+        if (start != 0) QTest::mouseClick(boxes[start], Qt::LeftButton);
+        QVERIFY(boxes[start]->isChecked());
+        playASheet();
+        QTest::mouseClick(boxes[clicked], Qt::LeftButton);
+        for (int b = 0; b < 3; ++b) QCOMPARE(boxes[b]->isChecked(), b == result);
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+        QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
+        const auto& row = f.w->rows[0];
+        const bool negativeDividend = row.term1->text().startsWith(u'-');
+        if (result == 0) QVERIFY(!negativeDividend);
+        if (result == 1) QVERIFY(negativeDividend && row.term2->text().startsWith(u'-'));
+    }
+
+    void wholeNumbersBoxShowsAndHidesTheDecimalSettings() {
+        QWidget* dependants[] = {f.w->DeeltalGroterDanDeler, f.w->NaDeKomma, f.w->CijfersNaDeKomma};
+        for (QWidget* d : dependants) QVERIFY(d->isHidden());
+        playASheet();
+        QTest::mouseClick(f.w->GeheleGetallen, Qt::LeftButton);
+        for (QWidget* d : dependants) QVERIFY(d->isVisible());
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
+        QTest::mouseClick(f.w->GeheleGetallen, Qt::LeftButton);
+        for (QWidget* d : dependants) QVERIFY(d->isHidden());
+        QVERIFY(f.w->DeeltalGroterDanDeler->isChecked()); // hidden, but still read
+    }
+};
+
+QObject* makeSettingsTest() {
+    return new DelenSettingsTest;
+}
+
+#include "settings_test.moc"
