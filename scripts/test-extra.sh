@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The robustness runs, after the normal tests: every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan, gcc), then a short libFuzzer run of each fuzz target
+# (build-fuzz, clang) on a copy of its seed corpus. Any finding fails the script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+jobs=$(nproc)
+fuzz_seconds=${REKENEN_FUZZ_SECONDS:-30}
+
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+echo "== sanitizer build and tests"
+cmake -S . -B build-asan -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="-O1 $sanitize" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
+    -DREKENEN_TESTS=ON -DREKENEN_BENCH=OFF -DREKENEN_FUZZ=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+# Leak detection is on. Qt (offscreen, fonts, print dialog) frees what it allocates at exit in
+# these tests, so no suppressions are needed; a leak report is ours to mend.
+ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz build and short runs (${fuzz_seconds}s each)"
+cmake -S . -B build-fuzz -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+    -DREKENEN_FUZZ=ON -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
+targets=$(sed -n 's/^rekenen_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)
+# shellcheck disable=SC2086
+cmake --build build-fuzz -j "$jobs" --target $targets
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in $targets; do
+    echo "-- $target"
+    mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
+    cp fuzz/corpus/"$target"/* "$work/$target/corpus/"
+    dict=()
+    [ -f "fuzz/$target.dict" ] && dict=(-dict="$repo/fuzz/$target.dict")
+    if ! (cd "$work/$target" &&
+        ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+            "$repo/build-fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 \
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \
+            "${dict[@]}" corpus >"$work/$target/log" 2>&1); then
+        tail -n 60 "$work/$target/log"
+        for f in "$work/$target"/artifacts/*; do
+            [ -f "$f" ] || continue
+            echo "failing input $(basename "$f") (base64): $(base64 -w0 "$f")"
+        done
+        echo "fuzz target $target failed"
+        exit 1
+    fi
+    grep -E '^stat::(number_of_executed_units|new_units_added)' "$work/$target/log" || true
+done
