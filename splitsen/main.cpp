@@ -1,0 +1,14 @@
+#include "look.h"
+#include "texts.h"
+#include "window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    QApplication::setApplicationDisplayName(splitsen::kApplicationTitle);
+    splitsen::TForm1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,355 @@
+#include "window.h"
+
+#include "look.h"
+#include "numbers.h"
+#include "pictures.h"
+#include "splitsign.h"
+#include "texts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace splitsen {
+
+using namespace frame;
+
+namespace {
+const QColor kExerciseBackground{212, 208, 199};
+constexpr int kCounterMinWidth = 12;
+} // namespace
+
+TForm1::TForm1(RandomSource* random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    if (!random) ownRandom_ = std::make_unique<ClockSeededRandom>();
+    random_ = random ? random : ownRandom_.get();
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
+    setAccessibleName(kCaption);
+    setFixedSize(800, 646);
+    setFont(sansFont(13));
+    setBackground(this, colour::buttonShadow);
+    setTextColour(this, colour::black);
+    setCursor(Qt::ForbiddenCursor);
+
+    Label36 = addLabel(this, QStringLiteral("Label36"), kCounterCaption, 196, 107, sansFont(13),
+                       colour::black);
+    Reeksteller = addLabel(this, QStringLiteral("Reeksteller"), QStringLiteral("1"), 300, 103,
+                           sansFont(19), colour::yellow, kCounterMinWidth, 24);
+    setBackground(Reeksteller, colour::blue);
+    Reeksteller->setAlignment(Qt::AlignCenter);
+
+    buildSettings();
+    buildExercise();
+    Panel2 = new ScorePanel({601, 136, 177, 338}, this);
+    Panel2->setAccessibleName(QStringLiteral("Score"));
+    Help = new HelpBar({24, 489, 753, 147}, this);
+    buildInfo();
+    applyTexts();
+
+    // FormCreate
+    NewSeries();
+    showExerciseNumber(1);
+    random_->Reseed();
+    setBackground(Panel1, kExerciseBackground);
+}
+
+TForm1::~TForm1() {
+    // Children are deleted after this body; a settings field that loses the focus on the way
+    // must not start a new exercise in a half-destroyed window.
+    disconnect(MaxSplitsgetal, nullptr, this, nullptr);
+    disconnect(OnderliggendeGetallen, nullptr, this, nullptr);
+}
+
+void TForm1::buildSettings() {
+    GroupBox1 = new QGroupBox(kGroupCaption, this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setAccessibleName(kGroupCaption);
+    GroupBox1->setGeometry(23, 8, 754, 89);
+    GroupBox1->setFont(sansFont(13));
+    setBackground(GroupBox1, colour::teal);
+    setTextColour(GroupBox1, colour::white);
+
+    MaxSplitsgetal = new SettingsField(QStringLiteral("MaxSplitsgetal"), QStringLiteral("5"), 6,
+                                       {289, 25, 54, 19}, GroupBox1);
+    MaxSplitsgetal->RememberedText = MaxSplitsgetal->text();
+    MaxSplitsgetal->setAccessibleName(QStringLiteral("Maximum te splitsen getal"));
+    Label1 = addLabel(GroupBox1, QStringLiteral("Label1"), kMaximumCaption, 58, 26, sansFont(13),
+                      colour::white, 225, 16);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // ends just left of the field
+    Label1->setBuddy(MaxSplitsgetal);
+
+    OnderliggendeGetallen = new QCheckBox(kAlsoSmallerCaption, GroupBox1);
+    OnderliggendeGetallen->setObjectName(QStringLiteral("OnderliggendeGetallen"));
+    OnderliggendeGetallen->setAccessibleName(kAlsoSmallerCaption);
+    OnderliggendeGetallen->setFont(sansFont(13));
+    setTextColour(OnderliggendeGetallen, colour::white);
+    OnderliggendeGetallen->setLayoutDirection(Qt::RightToLeft); // caption left of the box
+    OnderliggendeGetallen->setFocusPolicy(Qt::NoFocus);
+    OnderliggendeGetallen->setCursor(Qt::ArrowCursor);
+    OnderliggendeGetallen->setGeometry(140, 52, 162, 17);
+
+    Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {701, 18, 35, 33},
+                                GroupBox1);
+    Image1->setAccessibleName(QStringLiteral("Info"));
+
+    connect(MaxSplitsgetal, &SettingsField::entered, this, &TForm1::MaxSplitsgetalEnter);
+    connect(MaxSplitsgetal, &SettingsField::clicked, this, &TForm1::MaxSplitsgetalClick);
+    connect(MaxSplitsgetal, &SettingsField::exited, this, &TForm1::MaxSplitsgetalExit);
+    connect(MaxSplitsgetal, &SettingsField::enterPressed, this, &TForm1::MaxSplitsgetalKeyPress);
+    // Ticked or unticked, by the pupil or in code: the same rule.
+    connect(OnderliggendeGetallen, &QCheckBox::toggled, this, &TForm1::OnderliggendeGetallenClick);
+}
+
+void TForm1::buildExercise() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Oefening"));
+    Panel1->setGeometry(23, 136, 546, 338);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    const QFont panelFont = arialFont(16, Bold | Italic);
+    Panel1->setFont(panelFont);
+
+    const QFont numberFont = arialFont(27, Bold | Italic);
+    Splitsgetal = addLabel(Panel1, QStringLiteral("Splitsgetal"), QString(), 224, 16, numberFont,
+                           colour::black, 105, 32);
+    Splitsgetal->setAlignment(Qt::AlignCenter);
+
+    Image3 = new QLabel(Panel1);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(187, 50, 177, 176);
+    Image3->setPixmap(splitSignPicture(Image3->size()));
+
+    LinkerSplitsgetal = addLabel(Panel1, QStringLiteral("LinkerSplitsgetal"), QString(), 128, 238,
+                                 numberFont, colour::black, 105, 32);
+    LinkerSplitsgetal->setAlignment(Qt::AlignCenter);
+
+    Label2 = addLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("+"), 267, 237, panelFont,
+                      colour::black);
+    Label2->resize(Label2->width(), 32); // stands on the line of the two parts
+    Label2->setAlignment(Qt::AlignCenter);
+
+    RechterSplitsgetal = new EventEdit(Panel1);
+    RechterSplitsgetal->setObjectName(QStringLiteral("RechterSplitsgetal"));
+    RechterSplitsgetal->setGeometry(315, 234, 109, 40);
+    RechterSplitsgetal->setFont(numberFont);
+    RechterSplitsgetal->setCursor(Qt::IBeamCursor);
+
+    Label3 = addLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("?"), 433, 238,
+                      arialFont(27, Bold), colour::navy, 17, 32);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setAccessibleName(QStringLiteral("Controleren"));
+    setBackground(Label3, colour::yellow);
+    Label3->setCursor(Qt::ArrowCursor);
+    Label3->installEventFilter(this);
+
+    VolgendeOefening = new QPushButton(QStringLiteral("OK"), Panel1);
+    VolgendeOefening->setObjectName(QStringLiteral("VolgendeOefening"));
+    VolgendeOefening->setAccessibleName(QStringLiteral("OK"));
+    VolgendeOefening->setGeometry(246, 291, 65, 32);
+    VolgendeOefening->setFont(sansFont(13));
+    VolgendeOefening->setIcon(okGlyph(18));
+    VolgendeOefening->setIconSize({18, 18});
+    VolgendeOefening->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    VolgendeOefening->setCursor(Qt::ArrowCursor);
+    connect(VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
+}
+
+void TForm1::buildInfo() {
+    const QVector<InfoItem> items = {
+        {QStringLiteral("Label42"), kInfoIntro, {60, 28, 0, 0}, 16, Plain, colour::yellow, {}},
+        {QStringLiteral("Label43"),
+         makerName(),
+         {210, 24, 0, 0},
+         19,
+         Bold | Italic,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label46"),
+         makerAddress(),
+         {210, 52, 0, 0},
+         13,
+         Bold | Italic,
+         colour::white,
+         {}},
+        {QStringLiteral("Label44"),
+         kInfoTitle,
+         {300, 96, 0, 0},
+         24,
+         Bold | Underline,
+         colour::yellow,
+         {}},
+    };
+    Info = new InfoPanel({23, 20, 755, 453}, items, programIcon(), {680, 16, 56, 56},
+                         {357, 402, 40, 30}, this);
+    Info->setAccessibleName(QStringLiteral("Info over het programma"));
+    if (auto* title = Info->findChild<QLabel*>(QStringLiteral("Label44")))
+        title->move((Info->width() - title->width()) / 2, title->y());
+    if (auto* icon = Info->findChild<QLabel*>(QStringLiteral("Image2")))
+        icon->setAccessibleName(kInfoTitle);
+
+    Memo1 = new QPlainTextEdit(Info);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(kInfoTitle);
+    Memo1->setGeometry(60, 150, 635, 230);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(sansFont(16));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Base, colour::black);
+    p.setColor(QPalette::Text, colour::white);
+    Memo1->setPalette(p);
+    Memo1->setPlainText(infoMemoLines().join(u'\n'));
+    Memo1->setCursor(Qt::ArrowCursor);
+
+    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
+    Info->raise();
+}
+
+void TForm1::applyTexts() {
+    for (const ControlText& t : kControlTexts) {
+        auto* control = findChild<QWidget*>(QString::fromUtf16(t.name));
+        if (!control) continue;
+        if (*t.hint) {
+            setHint(control, QString::fromUtf16(t.hint));
+            // The score figures change; their hint names them better than the first figure did.
+            if (control == Panel2->Label6 || control == Panel2->Label8)
+                control->setAccessibleName(QString::fromUtf16(t.hint));
+        }
+        if (*t.help) Help->setHelp(control, QString::fromUtf16(t.help));
+    }
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (activated_) return;
+    activated_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormActivate();
+}
+
+void TForm1::FormActivate() {
+    NewExercise();
+}
+
+void TForm1::NewExercise() {
+    random_->Reseed();
+    // While the maximum is being typed, the last accepted value counts.
+    exercise = splitsen::NewExercise(MaxSplitsgetal->value(), OnderliggendeGetallen->isChecked(),
+                                     *random_);
+    Splitsgetal->setText(QString::number(exercise.SplitNumber));
+    LinkerSplitsgetal->setText(QString::number(exercise.LeftPart));
+    RechterSplitsgetal->clear();
+    ShowScore();
+    RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ShowScore() {
+    Panel2->ShowScore(QString::number(PointsEarned, 'g', 15), QString::number(PointsMax, 'g', 15));
+}
+
+void TForm1::NewSeries() {
+    showExerciseNumber(1);
+    PointsEarned = 0;
+    PointsMax = 0;
+    ShowScore();
+}
+
+void TForm1::showExerciseNumber(int number) {
+    Reeksteller->setText(QString::number(number));
+    // The label grows with its number, from its left edge.
+    Reeksteller->resize(qMax(kCounterMinWidth, Reeksteller->sizeHint().width()),
+                        Reeksteller->height());
+}
+
+void TForm1::setAnswerBackground(const QColor& c) {
+    QPalette p = RechterSplitsgetal->palette();
+    p.setColor(QPalette::Base, c);
+    RechterSplitsgetal->setPalette(p);
+}
+
+void TForm1::Label3MouseDown() {
+    const QString answer = RechterSplitsgetal->text().trimmed();
+    if (answer != RechterSplitsgetal->text()) RechterSplitsgetal->setText(answer);
+    switch (CheckAnswer(answer, exercise.ExpectedRightPart)) {
+    case Verdict::Empty:
+        break;
+    case Verdict::Right:
+        setAnswerBackground(goodColour());
+        break;
+    case Verdict::Wrong:
+        setAnswerBackground(wrongColour());
+        break;
+    case Verdict::NotWhole:
+        RechterSplitsgetal->clear();
+        break;
+    }
+}
+
+void TForm1::Label3MouseUp() {
+    setAnswerBackground(colour::white);
+}
+
+void TForm1::VolgendeOefeningClick() {
+    // Blanks around the number do not make a typed answer invalid.
+    const auto answer = ParseInteger(RechterSplitsgetal->text().trimmed());
+    if (!answer) {
+        RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (*answer == exercise.ExpectedRightPart) PointsEarned += 1;
+    showExerciseNumber(ParseInteger(Reeksteller->text()).value_or(0) + 1);
+    PointsMax += 1;
+    NewExercise();
+}
+
+void TForm1::MaxSplitsgetalEnter() {
+    // Remembered when the field gets the focus, so it is always the last accepted value.
+    if (!IsNotInteger(MaxSplitsgetal->text()))
+        MaxSplitsgetal->RememberedText = MaxSplitsgetal->text();
+}
+
+void TForm1::MaxSplitsgetalClick() {
+    MaxSplitsgetal->clear();
+    MaxSplitsgetal->setFocus(Qt::MouseFocusReason);
+}
+
+void TForm1::MaxSplitsgetalExit() {
+    MaxSplitsgetal->validate(); // trims; an entry that is not a whole number comes back as it was
+    // Leaving the field always starts again, also when the value did not change.
+    NewExercise();
+    NewSeries();
+}
+
+void TForm1::MaxSplitsgetalKeyPress() {
+    // Enter: the focus goes to the answer, which makes the field's exit steps run.
+    RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
+    if (MaxSplitsgetal->hasFocus()) MaxSplitsgetalExit(); // the answer could not take the focus
+}
+
+void TForm1::OnderliggendeGetallenClick() {
+    NewExercise();
+    NewSeries();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label3) {
+        // A quick second press arrives as a double click: it checks all the same.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            Label3MouseDown();
+        if (event->type() == QEvent::MouseButtonRelease) Label3MouseUp();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace splitsen

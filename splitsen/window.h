@@ -1,0 +1,84 @@
+#pragma once
+// Splitsen's main window: one splitting exercise at a time on the reduced frame (settings group,
+// exercise number, score panel, help bar and info panel; no timer, result screen or printing).
+
+#include "controls.h"
+#include "helpbar.h"
+#include "panels.h"
+#include "random.h"
+#include "splitting.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace splitsen {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Tests pass their own random source; the program draws from the clock-seeded one.
+    explicit TForm1(frame::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, named as in the window layout.
+    QLabel* Label36 = nullptr;
+    QLabel* Reeksteller = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    frame::SettingsField* MaxSplitsgetal = nullptr;
+    QCheckBox* OnderliggendeGetallen = nullptr;
+    frame::ClickableImage* Image1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Splitsgetal = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* LinkerSplitsgetal = nullptr;
+    QLabel* Label2 = nullptr;
+    frame::EventEdit* RechterSplitsgetal = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* VolgendeOefening = nullptr;
+    frame::ScorePanel* Panel2 = nullptr;
+    frame::HelpBar* Help = nullptr;
+    frame::InfoPanel* Info = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // Program state.
+    Exercise exercise;
+    double PointsEarned = 0;
+    double PointsMax = 0;
+
+    void NewExercise();
+    void NewSeries();
+    void ShowScore();
+    void FormActivate();
+    void VolgendeOefeningClick();
+    void Label3MouseDown();
+    void Label3MouseUp();
+    void MaxSplitsgetalEnter();
+    void MaxSplitsgetalClick();
+    void MaxSplitsgetalExit();
+    void MaxSplitsgetalKeyPress();
+    void OnderliggendeGetallenClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildSettings();
+    void buildExercise();
+    void buildInfo();
+    void applyTexts();
+    void setAnswerBackground(const QColor& colour);
+    void showExerciseNumber(int number);
+
+    std::unique_ptr<frame::RandomSource> ownRandom_;
+    frame::RandomSource* random_;
+    bool activated_ = false;
+};
+
+} // namespace splitsen
