@@ -14,9 +14,9 @@ void paintSign(QPainter& p, const QColor& colour, qreal width) {
     QPainterPath sign;
     sign.moveTo(50, 4);
     sign.lineTo(50, 28); // stem
-    sign.moveTo(8, 96);
+    sign.moveTo(4, 96);
     sign.lineTo(50, 28);
-    sign.lineTo(92, 96);
+    sign.lineTo(96, 96);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(sign);

@@ -91,6 +91,10 @@ void TForm1::buildSettings() {
     OnderliggendeGetallen->setAccessibleName(kAlsoSmallerCaption);
     OnderliggendeGetallen->setFont(sansFont(13));
     setTextColour(OnderliggendeGetallen, colour::white);
+    QPalette box = OnderliggendeGetallen->palette(); // a white box with a black tick
+    box.setColor(QPalette::Base, colour::white);
+    box.setColor(QPalette::Text, colour::black);
+    OnderliggendeGetallen->setPalette(box);
     OnderliggendeGetallen->setLayoutDirection(Qt::RightToLeft); // caption left of the box
     OnderliggendeGetallen->setFocusPolicy(Qt::NoFocus);
     OnderliggendeGetallen->setCursor(Qt::ArrowCursor);
@@ -199,10 +203,12 @@ void TForm1::buildInfo() {
     Memo1 = new QPlainTextEdit(Info);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(kInfoTitle);
-    Memo1->setGeometry(60, 150, 635, 230);
+    Memo1->setGeometry(40, 150, 675, 230);
     Memo1->setReadOnly(true);
-    Memo1->setFont(sansFont(16));
+    Memo1->setFont(sansFont(15));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // five short lines always fit
     QPalette p = Memo1->palette();
     p.setColor(QPalette::Base, colour::black);
     p.setColor(QPalette::Text, colour::white);
