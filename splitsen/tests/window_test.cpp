@@ -238,6 +238,13 @@ private Q_SLOTS:
         QCOMPARE(w->Splitsgetal->text(), QStringLiteral("5"));
     }
 
+    void closingWhileTheMaximumIsTypedEndsQuietly() {
+        QTest::mouseClick(w->MaxSplitsgetal, Qt::LeftButton);
+        QTest::keyClicks(w->MaxSplitsgetal, QStringLiteral("9"));
+        QVERIFY(w->MaxSplitsgetal->hasFocus());
+        w.reset(); // the field loses the focus while the window is taken down
+    }
+
     void smallerNumbersVaryTheNumberToSplit() {
         answerAndOk(QStringLiteral("0"));
         QTest::mouseClick(w->OnderliggendeGetallen, Qt::LeftButton);
