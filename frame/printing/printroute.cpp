@@ -1,0 +1,63 @@
+#include "printroute.h"
+
+#include "printdialog.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+namespace frame {
+
+PrintRoute::PrintRoute(QWidget* window, std::function<void()> activate)
+    : window_(window), activate_(std::move(activate)) {}
+
+PrintRoute::~PrintRoute() {
+    delete dialog_.data();
+}
+
+TPrintDialoog1* PrintRoute::dialog() const {
+    return dialog_;
+}
+
+void PrintRoute::setPrinterPort(PrinterPort* port) {
+    port_ = port ? port : &systemPrinter_;
+}
+
+void PrintRoute::openDialog() {
+    delete dialog_.data(); // only one dialog at a time
+    dialog_ = new TPrintDialoog1(state, window_);
+    connect(dialog_, &QDialog::finished, this, [this] {
+        dialog_->deleteLater();
+        // The main window becomes active again once the dialog has gone.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                window_->activateWindow();
+                if (activate_) activate_();
+            },
+            Qt::QueuedConnection);
+    });
+    dialog_->show();
+}
+
+bool PrintRoute::run(const std::function<void()>& generate,
+                     const std::function<QString(Sheet)>& pageText) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    state.PrintRequested = port_->choosePrinter(*printer_, window_);
+    if (!state.PrintRequested) return false;
+    generate();
+    bool printed = true;
+    const QString fileName = printer_->outputFileName();
+    SheetKind = Sheet::Exercises;
+    while (SheetKind != Sheet::None) {
+        // Printing to a file: the second document goes to a file of its own.
+        if (SheetKind == Sheet::Solutions && !fileName.isEmpty())
+            printer_->setOutputFileName(solutionsFileName(fileName));
+        printed = port_->printDocument(*printer_, pageText(SheetKind)) && printed;
+        SheetKind =
+            SheetKind == Sheet::Exercises && state.PrintSolutions ? Sheet::Solutions : Sheet::None;
+    }
+    if (!fileName.isEmpty()) printer_->setOutputFileName(fileName);
+    return printed;
+}
+
+} // namespace frame
