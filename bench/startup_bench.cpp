@@ -28,20 +28,23 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    std::vector<double> delen, bare;
-    startOnce(QStringLiteral("bare")); // warm the file cache for both
-    startOnce(QStringLiteral("delen"));
+    std::vector<double> delen, bare, label;
+    for (const char* which : {"bare", "label", "delen"})
+        startOnce(QString::fromLatin1(which)); // warm caches
     for (int i = 0; i < runs; ++i) {
         bare.push_back(startOnce(QStringLiteral("bare")));
+        label.push_back(startOnce(QStringLiteral("label")));
         delen.push_back(startOnce(QStringLiteral("delen")));
-        if (bare.back() < 0 || delen.back() < 0) {
+        if (bare.back() < 0 || label.back() < 0 || delen.back() < 0) {
             std::fprintf(stderr, "a probe did not paint\n");
             return 1;
         }
     }
-    const double d = median(delen), b = median(bare);
+    const double d = median(delen), b = median(bare), l = median(label);
     std::printf("first painted frame, median of %d runs: Delen %.1f ms, bare window %.1f ms, "
-                "ratio %.2f\n",
-                runs, d, b, d / b);
+                "bare window with one label %.1f ms\n",
+                runs, d, b, l);
+    std::printf("ratio Delen / bare window: %.2f; Delen / window with one label: %.2f\n", d / b,
+                d / l);
     return 0;
 }

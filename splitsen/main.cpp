@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     frame::prepareApplication(app);
-    QApplication::setApplicationDisplayName(splitsen::kApplicationTitle);
+    // The application title names the program to the desktop; the window keeps its own caption.
+    QApplication::setApplicationName(splitsen::kApplicationTitle);
     splitsen::TForm1 window;
     window.show();
     return app.exec();

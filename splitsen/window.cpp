@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace splitsen {
 
@@ -238,8 +237,7 @@ void TForm1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (activated_) return;
     activated_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    frame::centreOnScreen(this);
     FormActivate();
 }
 

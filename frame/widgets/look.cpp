@@ -1,16 +1,45 @@
 #include "look.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QScreen>
 #include <QTranslator>
 
 namespace frame {
 
+namespace {
+// The layouts name Windows fonts. Where they are not installed, ask for the metric-compatible
+// font directly: a family fontconfig has to find a fallback for costs start-up time per font.
+QString installedFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    auto it = resolved.constFind(family);
+    if (it != resolved.cend()) return *it;
+    // The installed families as a list: asking for a family by name resolves aliases through
+    // fontconfig, which is as slow as the fallback search itself.
+    static const QStringList installed = QFontDatabase::families();
+    QString use = family;
+    if (!installed.contains(family)) {
+        if (family == QStringLiteral("Times New Roman"))
+            use = QStringLiteral("Liberation Serif");
+        else
+            use = QStringLiteral("Liberation Sans"); // MS Sans Serif, Arial
+        if (!installed.contains(use)) use = family;
+    }
+    resolved.insert(family, use);
+    return use;
+}
+} // namespace
+
 QFont makeFont(const QString& family, int pixelSize, int style) {
-    QFont f(family);
+    QFont f(installedFamily(family));
     f.setPixelSize(pixelSize);
     f.setBold(style & Bold);
     f.setItalic(style & Italic);
@@ -21,7 +50,9 @@ QFont makeFont(const QString& family, int pixelSize, int style) {
 void setTextColour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
+    // Typed text only in fields: a check box draws its tick in the text colour.
+    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w))
+        p.setColor(QPalette::Text, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
 }
@@ -29,10 +60,17 @@ void setTextColour(QWidget* w, const QColor& c) {
 void setBackground(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
+    // Only the control's own face: a panel's colour must not reach the boxes and fields on it.
+    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w))
+        p.setColor(QPalette::Base, c);
+    if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void setHint(QWidget* w, const QString& hint) {

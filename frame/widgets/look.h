@@ -55,6 +55,8 @@ inline QFont arialFont(int pixelSize, int style = Bold) {
 
 void setTextColour(QWidget* w, const QColor& c);
 void setBackground(QWidget* w, const QColor& c);
+// Windows open in the middle of the screen.
+void centreOnScreen(QWidget* window);
 
 // Tooltip shown for 5 seconds; it also names the control for a screen reader when it has no
 // caption of its own.

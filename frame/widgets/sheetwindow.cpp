@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -205,8 +204,7 @@ void SheetWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (activated_) return;
     activated_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     FormActivate();
 }
 
