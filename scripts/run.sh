@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds the suite and starts the start menu Rekenen.
+# Builds the suite, installs it into ./out (all programs in one folder, so the menu finds them
+# beside itself) and starts the start menu Rekenen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
 cmake --build build
-
-program=build/rekenen/Rekenen
-[ -x "$program" ] || program=build/delen/Delen
+cmake --install build --prefix "$PWD/out" >/dev/null
+program="$PWD/out/lib/rekenen/Rekenen"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: Rekenen is a desktop program and needs a screen." >&2
-  echo "On a machine without a screen, run it in a virtual one:" >&2
+  echo "The suite is built and installed in $PWD/out. On a machine without a screen, run it" >&2
+  echo "in a virtual one (xvfb-run is in the package xvfb, installed above):" >&2
   echo "    xvfb-run -a $program" >&2
   exit 1
 fi
