@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
-cmake --build build
-cmake --install build --prefix "$PWD/out" >/dev/null
+cmake -S . -B build-app -G Ninja -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
+cmake --build build-app
+cmake --install build-app --prefix "$PWD/out" >/dev/null
 program="$PWD/out/lib/rekenen/Rekenen"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
