@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTest::mouseClick(d->CancelKnop, Qt::LeftButton);
 
         QVERIFY(w->isEnabled());
-        QTRY_VERIFY(sheet() != before);
+        QVERIFY(sheet() != before);
         QVERIFY(!w->printing.dialog());
         QCOMPARE(printer->dialogs, 0);
         QVERIFY(w->WorksheetRows[0].DividendText.isEmpty()); // nothing generated
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(d->Edit1->text(), QStringLiteral("Oefening"));
         QVERIFY(!d->CheckBox1->isChecked());
         QTest::keyClick(d->Edit1, Qt::Key_Escape);
-        QTRY_VERIFY(!w->printing.dialog());
+        QVERIFY(!w->printing.dialog());
         QCOMPARE(printer->dialogs, 0);
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(d);
         QTest::keyClicks(d->Edit1, QStringLiteral("Delen tot tien"));
         QTest::mouseClick(d->OKKnop, Qt::LeftButton);
-        QTRY_COMPARE(printer->documents.size(), 1);
+        QCOMPARE(printer->documents.size(), 1);
 
         QCOMPARE(printer->dialogs, 1);
         QVERIFY(w->isEnabled());
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(d);
         d->CheckBox1->setChecked(true);
         QTest::keyClick(d->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(printer->documents.size(), 2);
+        QCOMPARE(printer->documents.size(), 2);
 
         const QStringList exercises = pdfLines(pdf());
         const QStringList solutions = pdfLines(solutionsPdf());
@@ -173,7 +173,7 @@ private Q_SLOTS:
         frame::TPrintDialoog1* d = clickPrinterImage();
         QVERIFY(d);
         QTest::mouseClick(d->OKKnop, Qt::LeftButton);
-        QTRY_COMPARE(printer->dialogs, 1);
+        QCOMPARE(printer->dialogs, 1);
         QVERIFY(sheet() != before); // the window was activated again
         QVERIFY(printer->documents.isEmpty());
         QVERIFY(w->WorksheetRows[0].DividendText.isEmpty());

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace frame {
 
@@ -37,7 +38,8 @@ QPushButton* standardButton(QWidget* parent, const QString& name, const char* te
     button->setIcon(glyph);
     button->setFont(sansFont(13));
     button->setAutoDefault(false);
-    button->setGeometry(QRect(place, QSize(75, 25)));
+    // As wide as its text and glyph need (a translated text can be longer), 75 at least.
+    button->setGeometry(QRect(place, QSize(std::max(75, button->sizeHint().width()), 25)));
     button->setCursor(Qt::ArrowCursor);
     button->setAccessibleName(button->text().remove(u'&'));
     return button;
@@ -76,6 +78,9 @@ TPrintDialoog1::TPrintDialoog1(PrintState& state, QWidget* mainWindow)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setFont(sansFont(16));
     setTextColour(CheckBox1, colour::black);
+    QPalette boxColours = CheckBox1->palette(); // a white box on the grey panel
+    boxColours.setColor(QPalette::Base, colour::white);
+    CheckBox1->setPalette(boxColours);
     CheckBox1->setLayoutDirection(Qt::RightToLeft); // caption left of the box
     CheckBox1->setAccessibleName(CheckBox1->text());
     CheckBox1->setCursor(Qt::ArrowCursor);

@@ -26,15 +26,12 @@ void PrintRoute::openDialog() {
     delete dialog_.data(); // only one dialog at a time
     dialog_ = new TPrintDialoog1(state, window_);
     connect(dialog_, &QDialog::finished, this, [this] {
-        dialog_->deleteLater();
-        // The main window becomes active again once the dialog has gone.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                window_->activateWindow();
-                if (activate_) activate_();
-            },
-            Qt::QueuedConnection);
+        dialog_->deleteLater(); // hidden now, and never shown again
+        dialog_ = nullptr;
+        // The dialog has gone: the main window becomes active again, and its activation handler
+        // makes a new sheet and the print run that was asked for.
+        window_->activateWindow();
+        if (activate_) activate_();
     });
     dialog_->show();
 }

@@ -24,7 +24,7 @@ class PrintRoute : public QObject {
     Q_OBJECT
 public:
     // `window` is the main window, disabled while the dialog is open; `activate` is its activation
-    // handler, run (from the event loop) after the dialog has closed.
+    // handler, run as soon as the dialog has closed.
     PrintRoute(QWidget* window, std::function<void()> activate);
     ~PrintRoute() override;
 

@@ -90,8 +90,8 @@ private Q_SLOTS:
         QVERIFY(route->state.PrintSolutions);
         QVERIFY(route->requested());
         QVERIFY(window->isEnabled());
-        QTRY_COMPARE(activations, 1);
-        QTRY_VERIFY(!route->dialog()); // gone, and never shown again
+        QCOMPARE(activations, 1);  // as soon as the dialog has closed
+        QVERIFY(!route->dialog()); // gone, and never shown again
     }
 
     void escapeAndCancelCloseWithoutAPrint_data() {
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(!route->requested());
         QVERIFY(window->isEnabled());
         QVERIFY(d->isHidden());
-        QTRY_COMPARE(activations, 1);
+        QCOMPARE(activations, 1); // as soon as the dialog has closed
     }
 
     // The page goes to the printer as its lines of plain text in the serif font, on one page,
