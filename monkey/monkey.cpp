@@ -1,0 +1,926 @@
+#include "monkey.h"
+
+#include "controls.h"
+#include "numbers.h"
+#include "sheetwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace monkey {
+
+// ---------------------------------------------------------------------------------------------
+// Invariants
+
+namespace {
+
+QString describe(const QWidget* w) {
+    if (!w) return u"(none)"_s;
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+QList<QLabel*> labelsNamed(QWidget& window, const QString& name) {
+    return window.findChildren<QLabel*>(name);
+}
+
+} // namespace
+
+QString checkInvariants(QWidget& window, const Program& program, const Fakes& fakes) {
+    // A settings field that is being typed in may hold anything; once left it holds a whole number.
+    const QWidget* focus = window.focusWidget();
+    for (const frame::SettingsField* field : window.findChildren<frame::SettingsField*>())
+        if (field != focus && frame::IsNotInteger(field->text()))
+            return u"settings field %1 holds \"%2\" while %3 has the focus"_s.arg(
+                describe(field), field->text(), describe(focus));
+
+    // Score labels: whole numbers, points not above the maximum except on the result screen.
+    std::optional<int> earned, maximum;
+    for (const QString& name : {u"Label6"_s, u"Label8"_s}) {
+        for (const QLabel* label : labelsNamed(window, name)) {
+            const auto value = frame::ParseInteger(label->text());
+            if (!value) return u"score label %1 shows \"%2\""_s.arg(name, label->text());
+            (name == u"Label6" ? earned : maximum) = *value;
+        }
+    }
+    const QWidget* result = window.findChild<QWidget*>(u"Panel3"_s);
+    const bool resultShown = result && result->isVisible();
+    if (earned && maximum && *earned > *maximum && !resultShown)
+        return u"the score shows %1 points of at most %2"_s.arg(*earned).arg(*maximum);
+
+    // Marked rows: mark labels with a text, at most one per row.
+    static const QRegularExpression markName(u"^Oef\\d+Kontrol$"_s);
+    static const QRegularExpression answerName(u"^Oef\\d+Result$"_s);
+    int marked = 0;
+    for (const QLabel* mark : window.findChildren<QLabel*>(markName))
+        marked += !mark->text().isEmpty();
+    const qsizetype rows = window.findChildren<QLineEdit*>(answerName).size();
+    if (marked > rows) return u"%1 rows marked of %2"_s.arg(marked).arg(rows);
+
+    if (auto* sheet = qobject_cast<frame::SheetWindow*>(&window)) {
+        int shown = 0, good = 0;
+        for (int row = 1; row <= sheet->rowCount(); ++row) {
+            const QString text = sheet->mark(row)->text();
+            if (text.isEmpty()) continue;
+            ++shown;
+            if (text == u"GOED")
+                ++good;
+            else if (text != u"FOUT")
+                return u"row %1 is marked \"%2\""_s.arg(row).arg(text);
+        }
+        if (shown != 0 && shown != sheet->rowCount())
+            return u"%1 of the %2 rows are marked"_s.arg(shown).arg(sheet->rowCount());
+        // A checked sheet counts its GOED rows on top of the banked points. A sheet replaced
+        // without banking (closing the print dialog makes a new sheet) leaves the points as they
+        // were: then at most one sheet's worth above the banked points.
+        const frame::SeriesScore& s = sheet->score;
+        if (shown != 0 && s.PointsEarned != s.PointsBanked + good)
+            return u"%1 points earned with %2 banked and %3 rows marked GOED"_s.arg(s.PointsEarned)
+                .arg(s.PointsBanked)
+                .arg(good);
+        if (s.PointsEarned < s.PointsBanked || s.PointsEarned > s.PointsBanked + sheet->rowCount())
+            return u"%1 points earned with %2 banked"_s.arg(s.PointsEarned).arg(s.PointsBanked);
+    }
+
+    if (program.invariant) return program.invariant(window, fakes);
+    return {};
+}
+
+QStringList extremeValues(int maxLength) {
+    const int n = std::clamp(maxLength, 1, 10);
+    QStringList values{QString(n, u'9'), u'-' + QString(n - 1, u'9'), u"0"_s, u"-1"_s, u"1"_s};
+    for (QString& v : values) v.truncate(n); // what the field lets through
+    values.removeDuplicates();
+    return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pupil
+
+namespace {
+// What the platform does between two events of a pupil: queued and posted events run.
+void settleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+void Pupil::mouse(QEvent::Type type, QWidget* w, QPoint pos, Qt::MouseButton button) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) buttons_ |= button;
+    if (type == QEvent::MouseButtonRelease) buttons_ &= ~button;
+    // The platform sends nothing to a widget that is gone or hidden (a click that closed its
+    // window, say): the mouse is then over something else.
+    if (!w || !w->isVisible()) return;
+    timestamp_ += type == QEvent::MouseButtonRelease ? 1000 : 20; // no unintended double clicks
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons_,
+                  Qt::NoModifier);
+    e.setTimestamp(timestamp_);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);
+}
+
+void Pupil::press(QWidget* w, QPoint pos) {
+    mouse(QEvent::MouseButtonPress, w, pos, Qt::LeftButton);
+}
+
+void Pupil::release(QWidget* w, QPoint pos) {
+    mouse(QEvent::MouseButtonRelease, w, pos, Qt::LeftButton);
+}
+
+void Pupil::click(QWidget* w, QPoint pos) {
+    QPointer<QWidget> alive(w);
+    press(w, pos);
+    release(alive, pos);
+}
+
+void Pupil::click(QWidget* w) {
+    click(w, w->rect().center());
+}
+
+void Pupil::doubleClick(QWidget* w, QPoint pos) {
+    // As the platform sends it: press, release, then the second press as a double click, to
+    // whatever is under the mouse by then.
+    const QPoint global = w->mapToGlobal(pos);
+    QPointer<QWidget> alive(w);
+    press(w, pos);
+    release(alive, pos);
+    settleEvents();
+    if (!alive || !alive->isVisible()) {
+        alive = QApplication::widgetAt(global);
+        if (alive) pos = alive->mapFromGlobal(global);
+    }
+    mouse(QEvent::MouseButtonDblClick, alive, pos, Qt::LeftButton);
+    release(alive, pos);
+}
+
+void Pupil::move(QWidget* w, QPoint pos) {
+    mouse(QEvent::MouseMove, w, pos, Qt::NoButton);
+}
+
+QWidget* Pupil::keyTarget() {
+    // Keys go to the focus widget of the active window; a hidden window gets none.
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    return target && target->window()->isVisible() ? target : nullptr;
+}
+
+void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat) {
+    QWidget* target = keyTarget();
+    if (!target) return;
+    QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    if (qt_sendShortcutOverrideEvent(target, e.timestamp(), key, mods, text, repeat)) return;
+    QApplication::instance()->notify(target, &e);
+}
+
+void Pupil::keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+    QWidget* target = keyTarget();
+    if (!target) return;
+    QKeyEvent e(QEvent::KeyRelease, key, mods, text);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(target, &e);
+}
+
+void Pupil::key(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+    keyPress(key, text, mods, false);
+    keyRelease(key, text, mods);
+}
+
+Qt::Key Pupil::keyOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return Qt::Key(Qt::Key_0 + (u - u'0'));
+    if (u >= u'a' && u <= u'z') return Qt::Key(Qt::Key_A + (u - u'a'));
+    if (u >= u'A' && u <= u'Z') return Qt::Key(Qt::Key_A + (u - u'A'));
+    switch (u) {
+    case u'-':
+        return Qt::Key_Minus;
+    case u'+':
+        return Qt::Key_Plus;
+    case u',':
+        return Qt::Key_Comma;
+    case u'.':
+        return Qt::Key_Period;
+    case u' ':
+        return Qt::Key_Space;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+void Pupil::type(const QString& text) {
+    for (const QChar c : text) {
+        key(keyOf(c), QString(c));
+        settleEvents(); // typed by hand: the program keeps up
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watchdog and crash report
+
+namespace {
+
+// The step being run, kept in a fixed buffer so that a crash handler can write it.
+char currentStep[1024] = "(no step yet)";
+
+void setCurrentStep(const QString& step) {
+    const QByteArray bytes = step.toUtf8();
+    const size_t n = std::min<size_t>(size_t(bytes.size()), sizeof currentStep - 2);
+    std::memcpy(currentStep, bytes.constData(), n);
+    currentStep[n] = '\n';
+    currentStep[n + 1] = '\0';
+}
+
+void writeCurrentStep() {
+    static const char prefix[] = "\nmonkey: the process ended during ";
+    (void)!::write(2, prefix, sizeof prefix - 1);
+    (void)!::write(2, currentStep, std::strlen(currentStep));
+}
+
+void onFatalSignal(int sig) {
+    writeCurrentStep();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+} // namespace
+
+Watchdog& Watchdog::instance() {
+    static Watchdog dog;
+    return dog;
+}
+
+Watchdog::Watchdog() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report faults themselves, with the stack; they name the step on the way out.
+    __sanitizer_set_death_callback(writeCurrentStep);
+    std::signal(SIGABRT, onFatalSignal);
+#else
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, onFatalSignal);
+#endif
+    thread_ = std::thread([this] { watch(); });
+}
+
+Watchdog::~Watchdog() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void Watchdog::arm(const QString& step, int seconds) {
+    std::lock_guard lock(mutex_);
+    setCurrentStep(step);
+    armed_ = true;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    wake_.notify_all();
+}
+
+void Watchdog::disarm() {
+    std::lock_guard lock(mutex_);
+    armed_ = false;
+}
+
+void Watchdog::watch() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        if (!armed_) {
+            wake_.wait(lock);
+            continue;
+        }
+        if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ && !stop_ &&
+            std::chrono::steady_clock::now() >= deadline_) {
+            static const char hang[] = "\nmonkey: a step did not finish in time (a hang)";
+            (void)!::write(2, hang, sizeof hang - 1);
+            writeCurrentStep();
+            std::abort();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+namespace {
+
+constexpr int kStepSeconds = 60; // far more than any event takes, even under the sanitizers
+constexpr int kLogLength = 40;   // events shown before a failure
+
+enum class Kind {
+    Click,
+    DoubleClick,
+    Hold,
+    Move,
+    FillIn,
+    TypeChar,
+    TypeText,
+    TypeAnswer,
+    Enter,
+    Escape,
+    Tab,
+    Backtab,
+    Backspace,
+    EditKey,
+    HoldKey,
+    Tick,
+    Jump,
+    Wait,
+    OtherWindow,
+    Close,
+};
+
+struct Weighted {
+    Kind kind;
+    int weight;
+};
+
+constexpr Weighted kEvents[] = {
+    {Kind::Click, 250},    {Kind::DoubleClick, 40}, {Kind::Hold, 50},       {Kind::Move, 100},
+    {Kind::FillIn, 60},    {Kind::TypeChar, 210},   {Kind::TypeText, 50},   {Kind::TypeAnswer, 40},
+    {Kind::Enter, 70},     {Kind::Escape, 30},      {Kind::Tab, 30},        {Kind::Backtab, 10},
+    {Kind::Backspace, 40}, {Kind::EditKey, 20},     {Kind::HoldKey, 15},    {Kind::Tick, 70},
+    {Kind::Jump, 15},      {Kind::Wait, 5},         {Kind::OtherWindow, 4}, {Kind::Close, 1},
+};
+
+// Texts that are numbers, nearly numbers, or the edges of the 32-bit range.
+const char16_t* const kTexts[] = {
+    u"2147483647", u"2147483648", u"-2147483648", u"-2147483649", u"99999999999", u"00000",
+    u"+5",         u" 7 ",        u"1e5",         u"1E-3",        u"1,5",         u".5",
+    u"-0",         u"0,000001",   u"3.333",       u"-",           u"--1",         u"1-",
+    u",",          u"12,34,5",    u"1 000",       u"0x1F",
+};
+
+class Run {
+public:
+    Run(const Program& program, std::uint32_t seed, int events, bool verbose)
+        : program_(program), seed_(seed), events_(events), verbose_(verbose), engine_(seed),
+          fakes_(seed) {}
+    RunResult go();
+
+private:
+    // Random choices.
+    int draw(int n) { return frame::scaledDraw(engine_(), n); }
+    bool chance(int percent) { return draw(100) < percent; }
+    Kind drawKind();
+    QChar drawChar();
+    QString drawNumberText();
+
+    // The windows of the run.
+    void makeWindow();
+    QList<QWidget*> roots() const;
+    bool ours(const QWidget* w) const;
+    QWidget* drawRoot();
+    // A control of the root, a point in it, and the widget that is really under that point.
+    bool drawTarget(QWidget*& receiver, QPoint& local, QString& what);
+    QList<QWidget*> controls(QWidget* root) const; // visible and not covered
+    QWidget* drawControl(QWidget* root);
+    bool aim(QWidget* root, QWidget* chosen, QWidget*& receiver, QPoint& local, QString& what);
+    void activate(QWidget* root);
+
+    void step(Kind kind);
+    void note(const QString& what);
+    void settle();
+    void tick(qint64 ms);
+    void closeBlockingDialog();
+    void count(); // which states the window is in, for the summary
+
+    const Program& program_;
+    std::uint32_t seed_;
+    int events_;
+    bool verbose_;
+    std::mt19937 engine_;
+    Fakes fakes_;
+    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<QWidget> elsewhere_; // another application's window
+    Pupil pupil_;
+    QStringList log_;
+    int index_ = 0;
+    QString stepText_;
+    RunResult result_;
+    QElapsedTimer busy_;
+    QMap<QString, int> reached_; // events after which the window was in each of these states
+};
+
+Kind Run::drawKind() {
+    int total = 0;
+    for (const Weighted& w : kEvents) total += w.weight;
+    int pick = draw(total);
+    for (const Weighted& w : kEvents) {
+        if (pick < w.weight) return w.kind;
+        pick -= w.weight;
+    }
+    return Kind::Click;
+}
+
+QChar Run::drawChar() {
+    const int group = draw(100);
+    if (group < 50) return QChar(u'0' + draw(10));
+    if (group < 58) return u'-';
+    if (group < 62) return u'+';
+    if (group < 68) return u',';
+    if (group < 73) return u'.';
+    if (group < 79) return u' ';
+    if (group < 91) {
+        static const char16_t letters[] = u"aeEkoxzQ";
+        return letters[draw(8)];
+    }
+    static const char16_t others[] = u"éë€中";
+    return others[draw(4)];
+}
+
+QString Run::drawNumberText() {
+    if (chance(40)) return QString::fromUtf16(kTexts[draw(std::size(kTexts))]);
+    QString text;
+    if (chance(25)) text += u'-';
+    const int digits = 1 + draw(7);
+    for (int i = 0; i < digits; ++i) text += QChar(u'0' + draw(10));
+    if (chance(25)) {
+        text += chance(50) ? u',' : u'.';
+        for (int i = 0, n = 1 + draw(4); i < n; ++i) text += QChar(u'0' + draw(10));
+    }
+    return text;
+}
+
+bool Run::ours(const QWidget* w) const {
+    // Every window of the process belongs to the program, except the other program's window and
+    // the platform's tooltips and popups.
+    const QWidget* top = w ? w->window() : nullptr;
+    if (!top || top == elsewhere_.get()) return false;
+    const Qt::WindowType type = top->windowType();
+    return type != Qt::ToolTip && type != Qt::Popup;
+}
+
+QList<QWidget*> Run::roots() const {
+    QList<QWidget*> list;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && ours(modal)) return {modal};
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() && ours(top)) list.append(top);
+    // A stable order for a repeatable run (the application keeps its windows unordered).
+    std::sort(list.begin(), list.end(), [](QWidget* a, QWidget* b) {
+        const auto key = [](QWidget* w) {
+            return w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
+        };
+        return key(a) < key(b);
+    });
+    return list;
+}
+
+QWidget* Run::drawRoot() {
+    const QList<QWidget*> list = roots();
+    if (list.isEmpty()) return nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (list.contains(active) && chance(80)) return active;
+    return list[draw(int(list.size()))];
+}
+
+void Run::activate(QWidget* root) {
+    // A click on a disabled window does not make it active.
+    if (QApplication::activeWindow() == root || !root->isEnabled()) return;
+    root->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// Whether a click at the centre of the control reaches it (it is not under another widget).
+static bool reachable(QWidget* root, QWidget* c) {
+    const QWidget* hit = root->childAt(c->mapTo(root, c->rect().center()));
+    return hit == c || (hit && c->isAncestorOf(hit)) || (!hit && c == root);
+}
+
+QList<QWidget*> Run::controls(QWidget* root) const {
+    QList<QWidget*> list{root};
+    for (QWidget* c : root->findChildren<QWidget*>())
+        if (c->isVisible() && c->window() == root && c->width() > 0 && c->height() > 0 &&
+            reachable(root, c))
+            list.append(c);
+    return list;
+}
+
+QWidget* Run::drawControl(QWidget* root) {
+    // Buttons and edits weigh more than labels and panels; everything visible can be clicked.
+    const QList<QWidget*> candidates = controls(root);
+    QList<int> weights;
+    int total = 0;
+    for (QWidget* c : candidates) {
+        const QString cls = QString::fromLatin1(c->metaObject()->className());
+        int weight = 1;
+        if (qobject_cast<QAbstractButton*>(c))
+            weight = 8;
+        else if (qobject_cast<QLineEdit*>(c))
+            weight = 6;
+        else if (cls != u"QLabel" && cls != u"QFrame" && cls != u"QWidget" && cls != u"QGroupBox")
+            weight = 4;
+        weights.append(weight);
+        total += weight;
+    }
+    int pick = draw(total);
+    int i = 0;
+    while (pick >= weights[i]) pick -= weights[i++];
+    return candidates[i];
+}
+
+bool Run::aim(QWidget* root, QWidget* chosen, QWidget*& receiver, QPoint& local, QString& what) {
+    const QPoint inChosen(draw(chosen->width()), draw(chosen->height()));
+    const QPoint inRoot = chosen->mapTo(root, inChosen);
+    receiver = root->childAt(inRoot);
+    if (!receiver) receiver = root;
+    local = receiver->mapFrom(root, inRoot);
+    what = u"%1 (%2,%3 in %4)"_s.arg(describe(receiver))
+               .arg(local.x())
+               .arg(local.y())
+               .arg(describe(root));
+    activate(root);
+    return true;
+}
+
+bool Run::drawTarget(QWidget*& receiver, QPoint& local, QString& what) {
+    QWidget* root = drawRoot();
+    if (!root) return false;
+    return aim(root, drawControl(root), receiver, local, what);
+}
+
+void Run::note(const QString& what) {
+    stepText_ = u"%1 seed %2 event %3: %4"_s.arg(program_.name).arg(seed_).arg(index_).arg(what);
+    Watchdog::instance().arm(stepText_, kStepSeconds);
+    log_.append(u"#%1 %2"_s.arg(index_).arg(what));
+    result_.trace = result_.trace * 31 + qHash(log_.last());
+    if (log_.size() > kLogLength) log_.removeFirst();
+    if (verbose_) std::fprintf(stderr, "%s\n", qPrintable(stepText_));
+}
+
+void Run::settle() {
+    settleEvents();
+}
+
+void Run::tick(qint64 ms) {
+    fakes_.clock.advanceMs(ms);
+    // The platform's timers fire now for every running timer of the window.
+    QList<QTimer*> running;
+    for (QTimer* t : window_->findChildren<QTimer*>())
+        if (t->isActive()) running.append(t);
+    for (const QPointer<QTimer> t : running)
+        if (t && t->isActive()) QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+}
+
+// A modal dialog that runs its own event loop would stop the run; the safety net closes it.
+void Run::closeBlockingDialog() {
+    if (!busy_.isValid() || busy_.elapsed() < 1500) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    ++result_.blockingDialogs;
+    log_.append(u"   (a modal %1 blocked the run and was closed)"_s.arg(describe(modal)));
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    busy_.restart();
+}
+
+void Run::count() {
+    QWidget& w = *window_;
+    const auto shown = [&w](const QString& name) {
+        const QWidget* c = w.findChild<QWidget*>(name);
+        return c && c->isVisible();
+    };
+    const auto reach = [this](const QString& state, bool now) {
+        if (now) ++reached_[state];
+    };
+    reach(u"settings field focused"_s,
+          qobject_cast<frame::SettingsField*>(w.focusWidget()) != nullptr);
+    reach(u"info panel"_s, shown(u"Info"_s));
+    reach(u"countdown"_s, shown(u"KlokVenster"_s));
+    reach(u"result screen"_s, shown(u"Panel3"_s));
+    const QList<QWidget*> windows = roots();
+    reach(u"another window"_s, windows.size() > 1 || (windows.size() == 1 && windows[0] != &w));
+    const QLabel* points = w.findChild<QLabel*>(u"Label6"_s);
+    reach(u"points earned"_s, points && points->text().toInt() > 0);
+    static const QRegularExpression good(u"^Oef\\d+Kontrol$"_s);
+    bool marked = false;
+    for (const QLabel* mark : w.findChildren<QLabel*>(good)) marked |= mark->text() == u"GOED";
+    reach(u"row marked GOED"_s, marked);
+}
+
+void Run::makeWindow() {
+    window_.reset();
+    settle();
+    window_ = program_.make(fakes_);
+    window_->show();
+    window_->activateWindow();
+    (void)QTest::qWaitForWindowActive(window_.get(), 2000);
+    settle();
+    ++result_.windowsMade;
+}
+
+void Run::step(Kind kind) {
+    switch (kind) {
+    case Kind::Click:
+    case Kind::DoubleClick: {
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+        if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
+        note((kind == Kind::Click ? u"click "_s : u"double click "_s) + what);
+        if (kind == Kind::Click)
+            pupil_.click(receiver, local);
+        else
+            pupil_.doubleClick(receiver, local);
+        return;
+    }
+    case Kind::Hold: {
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+        if (!drawTarget(receiver, local, what)) return note(u"nothing to press"_s);
+        note(u"press and hold "_s + what);
+        QPointer<QWidget> held(receiver);
+        pupil_.press(receiver, local);
+        // While the button is held: the clock runs, keys are typed, the mouse moves (the widget
+        // pressed keeps the mouse, as the platform does).
+        for (int i = 0, n = draw(4); i < n && held; ++i) {
+            settle();
+            switch (draw(3)) {
+            case 0: {
+                const qint64 ms = chance(80) ? 1 + draw(1500) : 60'000LL * (1 + draw(20));
+                note(u"  (held) tick +%1 ms"_s.arg(ms));
+                tick(ms);
+                break;
+            }
+            case 1: {
+                const QChar c = drawChar();
+                note(u"  (held) type '%1'"_s.arg(c));
+                pupil_.type(QString(c));
+                break;
+            }
+            default: {
+                const QPoint to = local + QPoint(draw(81) - 40, draw(81) - 40);
+                note(u"  (held) move to %1,%2"_s.arg(to.x()).arg(to.y()));
+                pupil_.move(held, to);
+            }
+            }
+        }
+        const QPoint at = chance(70) ? local : local + QPoint(held ? held->width() + 5 : 0, 0);
+        note(u"  release at %1,%2"_s.arg(at.x()).arg(at.y()));
+        if (held)
+            pupil_.release(held, at);
+        else
+            pupil_.release(window_.get(), QPoint(-1, -1)); // the mouse is let go all the same
+        return;
+    }
+    case Kind::Move: {
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+        if (!drawTarget(receiver, local, what)) return note(u"nothing to move over"_s);
+        note(u"move over "_s + what);
+        pupil_.move(receiver, local);
+        return;
+    }
+    case Kind::FillIn: {
+        // Click into an edit, type a number or the answer, and leave it one way or another.
+        QWidget* root = drawRoot();
+        QList<QWidget*> edits;
+        if (root)
+            for (QWidget* c : controls(root))
+                if (qobject_cast<QLineEdit*>(c)) edits.append(c);
+        if (edits.isEmpty()) return note(u"no edit to fill in"_s);
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+        aim(root, edits[draw(int(edits.size()))], receiver, local, what);
+        note(u"fill in: click "_s + what);
+        pupil_.click(receiver, local);
+        settle();
+        QWidget* focus = Pupil::keyTarget();
+        QString text = chance(50) && program_.answer && focus && ours(focus)
+                           ? program_.answer(*window_, focus)
+                           : QString();
+        if (text.isEmpty()) text = drawNumberText();
+        note(u"  type \"%1\" into %2"_s.arg(text, describe(focus)));
+        pupil_.type(text);
+        settle();
+        const int how = draw(100);
+        if (how < 40) {
+            note(u"  Enter"_s);
+            pupil_.key(Qt::Key_Return, u"\r"_s);
+        } else if (how < 60) {
+            note(u"  Tab"_s);
+            pupil_.key(Qt::Key_Tab, u"\t"_s);
+        } else if (how < 85 && drawTarget(receiver, local, what)) {
+            note(u"  click "_s + what);
+            pupil_.click(receiver, local);
+        }
+        return;
+    }
+    case Kind::TypeChar: {
+        const QChar c = drawChar();
+        note(u"type '%1' into %2"_s.arg(c).arg(describe(Pupil::keyTarget())));
+        pupil_.type(QString(c));
+        return;
+    }
+    case Kind::TypeText: {
+        const QString text = drawNumberText();
+        note(u"type \"%1\" into %2"_s.arg(text, describe(Pupil::keyTarget())));
+        pupil_.type(text);
+        return;
+    }
+    case Kind::TypeAnswer: {
+        QWidget* focus = Pupil::keyTarget();
+        QString text =
+            program_.answer && focus && ours(focus) ? program_.answer(*window_, focus) : QString();
+        if (text.isEmpty()) text = QString::number(draw(100));
+        if (chance(20)) text.replace(u',', u'.');
+        note(u"type the answer \"%1\" into %2"_s.arg(text, describe(focus)));
+        pupil_.type(text);
+        return;
+    }
+    case Kind::Enter: {
+        const bool keypad = chance(15);
+        note(u"%1 in %2"_s.arg(keypad ? u"keypad Enter"_s : u"Enter"_s,
+                               describe(Pupil::keyTarget())));
+        pupil_.key(keypad ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s,
+                   keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        return;
+    }
+    case Kind::Escape:
+        note(u"Escape in "_s + describe(Pupil::keyTarget()));
+        pupil_.key(Qt::Key_Escape, u"\x1b"_s);
+        return;
+    case Kind::Tab:
+        note(u"Tab from "_s + describe(Pupil::keyTarget()));
+        pupil_.key(Qt::Key_Tab, u"\t"_s);
+        return;
+    case Kind::Backtab:
+        note(u"Shift+Tab from "_s + describe(Pupil::keyTarget()));
+        pupil_.key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        return;
+    case Kind::Backspace:
+        note(u"Backspace in "_s + describe(Pupil::keyTarget()));
+        pupil_.key(Qt::Key_Backspace, u"\b"_s);
+        return;
+    case Kind::EditKey: {
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_Delete};
+        const Qt::Key k = keys[draw(5)];
+        note(u"key %1 in %2"_s.arg(QKeySequence(k).toString(), describe(Pupil::keyTarget())));
+        pupil_.key(k, k == Qt::Key_Delete ? u"\x7f"_s : QString());
+        return;
+    }
+    case Kind::HoldKey: {
+        // A key held down: the platform repeats it until it is let go.
+        static const Qt::Key keys[] = {Qt::Key_5,      Qt::Key_Minus,  Qt::Key_Backspace,
+                                       Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
+        static const char16_t* texts[] = {u"5", u"-", u"\b", u"\r", u"\x1b", u"\t"};
+        static const char16_t* names[] = {u"5", u"-", u"Backspace", u"Enter", u"Escape", u"Tab"};
+        const int which = draw(6);
+        const int repeats = 2 + draw(30);
+        note(u"hold %1 for %2 repeats in %3"_s.arg(QString::fromUtf16(names[which]))
+                 .arg(repeats)
+                 .arg(describe(Pupil::keyTarget())));
+        const QString text = QString::fromUtf16(texts[which]);
+        for (int i = 0; i < repeats; ++i) {
+            pupil_.keyPress(keys[which], text, {}, i > 0);
+            settle(); // the repeats come 30 times a second
+        }
+        pupil_.keyRelease(keys[which], text, {});
+        return;
+    }
+    case Kind::Tick: {
+        const qint64 ms = 1 + draw(1500);
+        note(u"tick +%1 ms"_s.arg(ms));
+        tick(ms);
+        return;
+    }
+    case Kind::Jump: {
+        // Past a time-out of whole minutes, just before or just after it.
+        const qint64 ms = 60'000LL * (1 + draw(30)) + draw(5) - 2;
+        note(u"clock jumps +%1 ms"_s.arg(ms));
+        tick(ms);
+        return;
+    }
+    case Kind::Wait: {
+        const int ms = 1 + draw(25);
+        note(u"wait %1 ms of real time"_s.arg(ms));
+        QTest::qWait(ms);
+        return;
+    }
+    case Kind::OtherWindow: {
+        if (QApplication::activeWindow() == elsewhere_.get()) {
+            note(u"back to the program's window"_s);
+            const QList<QWidget*> list = roots();
+            if (!list.isEmpty()) activate(list.last());
+        } else {
+            note(u"another program's window becomes active"_s);
+            elsewhere_->show();
+            activate(elsewhere_.get());
+        }
+        return;
+    }
+    case Kind::Close: {
+        // The window's close box, or the keyboard's close command, on the active window.
+        QWidget* active = QApplication::activeWindow();
+        QWidget* target = active && ours(active) ? active : window_.get();
+        if (!target->isEnabled()) return note(u"a disabled window cannot be closed"_s);
+        note(u"close %1 from its title bar"_s.arg(describe(target)));
+        target->close();
+        return;
+    }
+    }
+}
+
+RunResult Run::go() {
+    elsewhere_ = std::make_unique<QWidget>();
+    elsewhere_->setObjectName(u"Elsewhere"_s);
+    elsewhere_->setGeometry(0, 0, 120, 80);
+    QTimer guard;
+    guard.setInterval(250);
+    QObject::connect(&guard, &QTimer::timeout, [this] { closeBlockingDialog(); });
+    guard.start();
+
+    note(u"open the window"_s);
+    makeWindow();
+    QString broken = checkInvariants(*window_, program_, fakes_);
+    for (index_ = 1; index_ <= events_ && broken.isEmpty(); ++index_) {
+        busy_.start();
+        step(drawKind());
+        settle();
+        busy_.invalidate();
+        broken = checkInvariants(*window_, program_, fakes_);
+        count();
+        if (broken.isEmpty() && !window_->isVisible()) {
+            note(u"the window was closed: open it again"_s);
+            makeWindow();
+            broken = checkInvariants(*window_, program_, fakes_);
+        }
+    }
+    Watchdog::instance().disarm();
+    result_.events = index_ - 1;
+    if (!broken.isEmpty()) {
+        result_.passed = false;
+        result_.failedAt = index_ - 1;
+        result_.message = u"%1, seed %2, after event %3: %4\nThe events before it:\n  %5\n"
+                          "Replay: MONKEY_PROGRAM=%1 MONKEY_SEED=%2 MONKEY_EVENTS=%3 "
+                          "MONKEY_VERBOSE=1 monkey_tests"_s.arg(program_.name)
+                              .arg(seed_)
+                              .arg(result_.failedAt)
+                              .arg(broken, log_.join(u"\n  "_s));
+    }
+    result_.summary =
+        u"%1 seed %2: %3 events, window made %4 times, %5 printer dialogs, %6 programs started"_s
+            .arg(program_.name)
+            .arg(seed_)
+            .arg(result_.events)
+            .arg(result_.windowsMade)
+            .arg(fakes_.printer.dialogs)
+            .arg(fakes_.starter.started.size());
+    QStringList states;
+    for (auto it = reached_.cbegin(); it != reached_.cend(); ++it)
+        states << u"%1 %2"_s.arg(it.key()).arg(it.value());
+    result_.summary += u"; events in each state: "_s + states.join(u", "_s);
+    window_.reset();
+    elsewhere_.reset();
+    settle();
+    return result_;
+}
+
+} // namespace
+
+RunResult run(const Program& program, std::uint32_t seed, int events, bool verbose) {
+    Run r(program, seed, events, verbose);
+    return r.go();
+}
+
+Replay Replay::fromEnvironment(QList<std::uint32_t> defaultSeeds, int defaultEvents) {
+    Replay r;
+    r.program = qEnvironmentVariable("MONKEY_PROGRAM");
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("MONKEY_SEED").toUInt(&ok);
+    r.seeds = ok ? QList<std::uint32_t>{seed} : defaultSeeds;
+    const int events = qEnvironmentVariableIntValue("MONKEY_EVENTS", &ok);
+    r.events = ok && events > 0 ? events : defaultEvents;
+    r.verbose = qEnvironmentVariableIntValue("MONKEY_VERBOSE") != 0;
+    return r;
+}
+
+} // namespace monkey
