@@ -2,16 +2,14 @@
 // Every text Delen shows: captions, hints (tooltips) and help-bar texts, by control name.
 // "%1" in a name stands for the row number 1 to 10. "\r" starts a new line in the help bar.
 
+#include "helpbar.h"
+
 #include <QString>
 #include <QVector>
 
 namespace delen {
 
-struct ControlText {
-    const char16_t* name;
-    const char16_t* hint; // empty: no tooltip
-    const char16_t* help; // empty: no help text
-};
+using frame::ControlText;
 
 inline const QString kCaption = QStringLiteral("Delen v.7.01 (QVK)");
 

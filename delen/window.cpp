@@ -189,16 +189,7 @@ void TForm1::buildInfo() {
 }
 
 void TForm1::applyTexts() {
-    for (const ControlText& t : kControlTexts) {
-        const QString name = QString::fromUtf16(t.name);
-        const int copies = name.contains(u"%1") ? kRows : 1;
-        for (int k = 1; k <= copies; ++k) {
-            auto* control = findChild<QWidget*>(copies > 1 ? name.arg(k) : name);
-            if (!control) continue;
-            if (*t.hint) setHint(control, QString::fromUtf16(t.hint));
-            if (*t.help) Help->setHelp(control, QString::fromUtf16(t.help));
-        }
-    }
+    applyControlTexts(this, Help, kControlTexts, kRows);
 }
 
 DivisionSettings TForm1::settings() const {

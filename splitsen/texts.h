@@ -2,17 +2,15 @@
 // Every text Splitsen shows: captions, hints (tooltips) and help-bar texts, by control name.
 // "\r" starts a new line in the help bar.
 
+#include "helpbar.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 namespace splitsen {
 
-struct ControlText {
-    const char16_t* name;
-    const char16_t* hint; // empty: no tooltip
-    const char16_t* help; // empty: no help text
-};
+using frame::ControlText;
 
 inline const QString kCaption = QStringLiteral("Splitsen v.1(QVK)");
 inline const QString kApplicationTitle = QStringLiteral("Splitsen V.1");

@@ -220,17 +220,7 @@ void TForm1::buildInfo() {
 }
 
 void TForm1::applyTexts() {
-    for (const ControlText& t : kControlTexts) {
-        auto* control = findChild<QWidget*>(QString::fromUtf16(t.name));
-        if (!control) continue;
-        if (*t.hint) {
-            setHint(control, QString::fromUtf16(t.hint));
-            // The score figures change; their hint names them better than the first figure did.
-            if (control == Panel2->Label6 || control == Panel2->Label8)
-                control->setAccessibleName(QString::fromUtf16(t.hint));
-        }
-        if (*t.help) Help->setHelp(control, QString::fromUtf16(t.help));
-    }
+    applyControlTexts(this, Help, kControlTexts);
 }
 
 void TForm1::showEvent(QShowEvent* e) {

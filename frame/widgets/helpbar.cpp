@@ -59,4 +59,18 @@ void HelpBar::show(const QString& text) {
     setPlainText(lines);
 }
 
+void applyControlTexts(QWidget* window, HelpBar* help, const QVector<ControlText>& texts,
+                       int rows) {
+    for (const ControlText& t : texts) {
+        const QString name = QString::fromUtf16(t.name);
+        const int copies = name.contains(u"%1") ? rows : 1;
+        for (int k = 1; k <= copies; ++k) {
+            auto* control = window->findChild<QWidget*>(copies > 1 ? name.arg(k) : name);
+            if (!control) continue;
+            if (*t.hint) setHint(control, QString::fromUtf16(t.hint));
+            if (*t.help) help->setHelp(control, QString::fromUtf16(t.help));
+        }
+    }
+}
+
 } // namespace frame

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTextEdit>
+#include <QVector>
 
 namespace frame {
 
@@ -28,5 +29,16 @@ private:
     QSet<QObject*> clearing_;
     QString current_;
 };
+
+// One row of a window's texts table: a control's tooltip and its help-bar text.
+struct ControlText {
+    const char16_t* name; // objectName; "%1" stands for each row number 1..rows
+    const char16_t* hint; // empty: no tooltip
+    const char16_t* help; // empty: no help text
+};
+
+// Gives every control in the table its tooltip and its help text.
+void applyControlTexts(QWidget* window, HelpBar* help, const QVector<ControlText>& texts,
+                       int rows = 1);
 
 } // namespace frame
