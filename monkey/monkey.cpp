@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +104,20 @@ QString checkInvariants(QWidget& window, const Program& program, const Fakes& fa
                 .arg(good);
         if (s.PointsEarned < s.PointsBanked || s.PointsEarned > s.PointsBanked + sheet->rowCount())
             return u"%1 points earned with %2 banked"_s.arg(s.PointsEarned).arg(s.PointsBanked);
+
+        // What is shown and enabled follows the state: VOLGENDE OEFENING only after a check;
+        // the settings locked exactly while the countdown is shown; the result screen with the
+        // exercises locked and CONTROLEER gone. (Relative to the window, which the print dialog
+        // disables as a whole.)
+        if (sheet->VolgendeOefening->isVisibleTo(sheet) && shown == 0)
+            return u"VOLGENDE OEFENING is shown on a sheet that was not checked"_s;
+        if (sheet->Instellingen->isEnabledTo(sheet) != sheet->KlokVenster->isHidden())
+            return u"the settings are %1 while the countdown is %2"_s.arg(
+                sheet->Instellingen->isEnabledTo(sheet) ? u"enabled"_s : u"disabled"_s,
+                sheet->KlokVenster->isHidden() ? u"hidden"_s : u"shown"_s);
+        if (sheet->Panel3->isVisibleTo(sheet) &&
+            (sheet->Panel1->isEnabledTo(sheet) || sheet->Kontroleer->isVisibleTo(sheet)))
+            return u"the result screen is shown with the exercises still open"_s;
     }
 
     if (program.invariant) return program.invariant(window, fakes);

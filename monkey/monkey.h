@@ -30,6 +30,8 @@ namespace monkey {
 // - no more rows are marked than there are rows; on a worksheet window all rows are marked or
 //   none, with "GOED" or "FOUT"; a checked sheet's points are the banked points plus the rows
 //   marked GOED, and the points are never below the banked points nor a sheet above them;
+//   VOLGENDE OEFENING only after a check, the settings locked exactly while the countdown shows,
+//   the exercises locked on the result screen;
 // - the program's own invariant.
 QString checkInvariants(QWidget& window, const Program& program, const Fakes& fakes);
 

@@ -87,9 +87,15 @@ private Q_SLOTS:
         case 3:
             delen->Panel2->ShowScore(11, 10);
             break;
-        case 4:
+        case 4: // a timed run of one minute ends
+            pupil.click(delen->TimerMinuten);
+            pupil.type(u"1"_s);
+            pupil.key(Qt::Key_Return, u"\r"_s);
+            pupil.click(delen->Startknop);
+            fakes.clock.advanceMs(61'000);
+            delen->Timer1Timer();
+            QVERIFY(delen->Panel3->isVisible());
             delen->Panel2->ShowScore(11, 10);
-            delen->Panel3->show();
             break;
         case 5:
             delen->mark(3)->setText(u"GOED"_s);
