@@ -202,8 +202,9 @@ QWidget* Pupil::keyTarget() {
     return target && target->window()->isVisible() ? target : nullptr;
 }
 
-void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat) {
-    QWidget* target = keyTarget();
+void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat,
+                     QWidget* to) {
+    QWidget* target = to ? to : keyTarget();
     if (!target) return;
     QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -211,8 +212,8 @@ void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     QApplication::instance()->notify(target, &e);
 }
 
-void Pupil::keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
-    QWidget* target = keyTarget();
+void Pupil::keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, QWidget* to) {
+    QWidget* target = to ? to : keyTarget();
     if (!target) return;
     QKeyEvent e(QEvent::KeyRelease, key, mods, text);
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -388,6 +389,17 @@ const char16_t* const kTexts[] = {
     u"-0",         u"0,000001",   u"3.333",       u"-",           u"--1",         u"1-",
     u",",          u"12,34,5",    u"1 000",       u"0x1F",
 };
+
+// Warnings that Qt writes during a run: each one is a fault of the program (a call on a null
+// object, a connection that cannot be made, a painter on nothing, ...).
+QStringList* runWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (runWarnings && (type == QtWarningMsg || type == QtCriticalMsg))
+        runWarnings->append(message);
+    if (previousHandler) previousHandler(type, context, message);
+}
 
 class Run {
 public:
@@ -602,7 +614,7 @@ void Run::tick(qint64 ms) {
 
 // A modal dialog that runs its own event loop would stop the run; the safety net closes it.
 void Run::closeBlockingDialog() {
-    if (!busy_.isValid() || busy_.elapsed() < 1500) return;
+    if (!busy_.isValid() || busy_.elapsed() < 1000) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     ++result_.blockingDialogs;
@@ -815,11 +827,23 @@ void Run::step(Kind kind) {
                  .arg(repeats)
                  .arg(describe(Pupil::keyTarget())));
         const QString text = QString::fromUtf16(texts[which]);
-        for (int i = 0; i < repeats; ++i) {
-            pupil_.keyPress(keys[which], text, {}, i > 0);
-            settle(); // the repeats come 30 times a second
+        if (chance(50)) {
+            note(u"  (the program keeps up with the repeats)"_s);
+            for (int i = 0; i < repeats; ++i) {
+                pupil_.keyPress(keys[which], text, {}, i > 0);
+                settle();
+            }
+            pupil_.keyRelease(keys[which], text, {});
+        } else {
+            // The program is busy: the repeats queue up for the window that had the focus when
+            // they were made, and arrive one after the other, also when the first one has
+            // closed that window.
+            note(u"  (the repeats queue up)"_s);
+            const QPointer<QWidget> to = Pupil::keyTarget();
+            for (int i = 0; i < repeats && to; ++i)
+                pupil_.keyPress(keys[which], text, {}, i > 0, to);
+            if (to) pupil_.keyRelease(keys[which], text, {}, to);
         }
-        pupil_.keyRelease(keys[which], text, {});
         return;
     }
     case Kind::Tick: {
@@ -874,23 +898,33 @@ RunResult Run::go() {
     QObject::connect(&guard, &QTimer::timeout, [this] { closeBlockingDialog(); });
     guard.start();
 
+    QStringList warnings;
+    runWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(collectWarnings);
+    const auto check = [&] {
+        if (!warnings.isEmpty()) return u"Qt warned: "_s + warnings.join(u" / "_s);
+        return checkInvariants(*window_, program_, fakes_);
+    };
+
     note(u"open the window"_s);
     makeWindow();
-    QString broken = checkInvariants(*window_, program_, fakes_);
+    QString broken = check();
     for (index_ = 1; index_ <= events_ && broken.isEmpty(); ++index_) {
         busy_.start();
         step(drawKind());
         settle();
         busy_.invalidate();
-        broken = checkInvariants(*window_, program_, fakes_);
+        broken = check();
         count();
         if (broken.isEmpty() && !window_->isVisible()) {
             note(u"the window was closed: open it again"_s);
             makeWindow();
-            broken = checkInvariants(*window_, program_, fakes_);
+            broken = check();
         }
     }
     Watchdog::instance().disarm();
+    qInstallMessageHandler(previousHandler);
+    runWarnings = nullptr;
     result_.events = index_ - 1;
     if (!broken.isEmpty()) {
         result_.passed = false;

@@ -57,10 +57,14 @@ public:
     // The widget that key events go to now, or null when none of the application's windows is
     // active.
     static QWidget* keyTarget();
-    // A press and a release (a press only, auto-repeated, when `repeat`).
+    // A press and a release. A press alone is auto-repeated when `repeat`. Key events go to the
+    // key target, or to `to` when given: keys that queued up for a window arrive there even when
+    // the window has closed meanwhile, as the platform delivers them.
     void key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers mods = {});
-    void keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat);
-    void keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods);
+    void keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat,
+                  QWidget* to = nullptr);
+    void keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods,
+                    QWidget* to = nullptr);
     // Types each character as its own key (non-ASCII ones too).
     void type(const QString& text);
     static Qt::Key keyOf(QChar c);
@@ -102,8 +106,9 @@ struct RunResult {
     size_t trace = 0;        // a hash of every event run, to see that a seed replays the same run
 };
 
-// One run: `events` random events on the program's window from `seed`. `verbose` prints every
-// event as it is run.
+// One run: `events` random events on the program's window from `seed`. After each event the
+// invariants are checked, and a warning written by Qt during the event fails the run too.
+// `verbose` prints every event as it is run.
 RunResult run(const Program& program, std::uint32_t seed, int events, bool verbose = false);
 
 // The replay settings of the environment: MONKEY_PROGRAM, MONKEY_SEED, MONKEY_EVENTS,

@@ -10,6 +10,7 @@
 #include "splitsen/window.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -20,8 +21,8 @@ using namespace monkey;
 
 namespace {
 
-const QList<std::uint32_t> kSeeds{1, 2, 3};
-constexpr int kEvents = 3000;
+const QList<std::uint32_t> kSeeds{1, 2, 3, 4};
+constexpr int kEvents = 4000;
 
 void settle() {
     QCoreApplication::processEvents();
@@ -128,6 +129,26 @@ private Q_SLOTS:
             QCOMPARE(again.trace, first.trace);
             QCOMPARE(again.summary, first.summary);
         }
+    }
+
+    // A window that opens a dialog with its own event loop does not stop a run: the safety net
+    // closes the dialog and counts it.
+    void aBlockingDialogDoesNotStopARun() {
+        const Program blocking{u"Blocking"_s, [](Fakes&) {
+                                   auto w = std::make_unique<QWidget>();
+                                   w->resize(200, 100);
+                                   auto* button = new QPushButton(u"Vraag"_s, w.get());
+                                   button->setGeometry(0, 0, 200, 100);
+                                   QObject::connect(button, &QPushButton::clicked, [] {
+                                       QDialog dialog;
+                                       dialog.exec();
+                                   });
+                                   return w;
+                               }};
+        const RunResult r = run(blocking, 1, 5);
+        QVERIFY2(r.passed, qPrintable(r.message));
+        QCOMPARE(r.events, 5);
+        QVERIFY(r.blockingDialogs > 0);
     }
 
     void randomEventsKeepEveryInvariant_data() {
