@@ -1,15 +1,95 @@
 // Faults the random-event runs found, each as a plain case that shows it.
 #include "monkey.h"
 
+#include "delen/window.h"
+#include "printdialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace monkey;
 
+namespace {
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A printer dialog that is always confirmed, and prints nothing.
+class ConfirmingPrinter : public frame::PrinterPort {
+public:
+    bool choosePrinter(QPrinter&, QWidget*) override {
+        ++dialogs;
+        return true;
+    }
+    bool printDocument(QPrinter&, const QString&) override { return true; }
+    int dialogs = 0;
+};
+
+} // namespace
+
 class RegressionTest : public QObject {
     Q_OBJECT
 
+    // Opens Delen's print dialog, moves the focus to `focus` with Tab, and lets `presses` presses
+    // of `key` arrive there without the program running in between, as a held key's repeats do when
+    // they queue up while the program is busy: the first one closes the dialog, the others still
+    // arrive there. Gives the sheet shown afterwards and how often the printer dialog was asked
+    // for.
+    std::pair<QString, int> printDialogAfterQueuedKeys(const QString& focus, Qt::Key key,
+                                                       const QString& text, int presses) {
+        frame::ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        frame::FixedSeedRandom random(11);
+        ConfirmingPrinter printer;
+        delen::TForm1 w(frame::Services{&clock, &random});
+        w.printing.setPrinterPort(&printer);
+        w.show();
+        if (!QTest::qWaitForWindowActive(&w)) return {u"window not active"_s, -1};
+        Pupil pupil;
+        pupil.click(w.Image3);
+        settle();
+        if (!w.printing.dialog() || !w.printing.dialog()->isVisible()) return {u"no dialog"_s, -1};
+        for (int tabs = 0; tabs < 5 && QApplication::focusWidget()->objectName() != focus; ++tabs)
+            pupil.key(Qt::Key_Tab, u"\t"_s);
+        const QPointer<QWidget> to = QApplication::focusWidget();
+        if (to->objectName() != focus) return {u"focus not in "_s + focus, -1};
+        for (int i = 0; i < presses && to; ++i) pupil.keyPress(key, text, {}, i > 0, to);
+        if (to) pupil.keyRelease(key, text, {}, to);
+        settle();
+        QString sheet;
+        for (const auto& row : w.rows) sheet += row.term1->text() + u':' + row.term2->text() + u' ';
+        return {sheet, printer.dialogs};
+    }
+
 private Q_SLOTS:
+    // Held Enter or Escape on the print dialog: repeats that were queued for the dialog arrive
+    // after the first one closed it. The dialog is closed once: one new sheet, and with Enter one
+    // print run (not one per repeat), and nothing is done with the dialog that has gone.
+    void keysQueuedForTheClosedPrintDialogCloseItOnce_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("printRuns");
+        QTest::newRow("Enter on OK") << u"OKKnop"_s << int(Qt::Key_Return) << u"\r"_s << 1;
+        QTest::newRow("Enter in the title") << u"Edit1"_s << int(Qt::Key_Return) << u"\r"_s << 1;
+        QTest::newRow("Escape") << u"Edit1"_s << int(Qt::Key_Escape) << u"\x1b"_s << 0;
+    }
+    void keysQueuedForTheClosedPrintDialogCloseItOnce() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, printRuns);
+        QTest::failOnWarning(QRegularExpression(u".+"_s));
+        const auto once = printDialogAfterQueuedKeys(focus, Qt::Key(key), text, 1);
+        const auto held = printDialogAfterQueuedKeys(focus, Qt::Key(key), text, 4);
+        QCOMPARE(once.second, printRuns);
+        QCOMPARE(held.second, printRuns);
+        QCOMPARE(held.first, once.first);
+    }
 };
 
 QObject* makeRegressionTest() {

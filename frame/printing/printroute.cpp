@@ -25,14 +25,19 @@ void PrintRoute::setPrinterPort(PrinterPort* port) {
 void PrintRoute::openDialog() {
     delete dialog_.data(); // only one dialog at a time
     dialog_ = new TPrintDialoog1(state, window_);
-    connect(dialog_, &QDialog::finished, this, [this] {
-        dialog_->deleteLater(); // hidden now, and never shown again
-        dialog_ = nullptr;
-        // The dialog has gone: the main window becomes active again, and its activation handler
-        // makes a new sheet and the print run that was asked for.
-        window_->activateWindow();
-        if (activate_) activate_();
-    });
+    // Handled once: keys that queued up for the dialog (a held Enter) can still reach its
+    // buttons after it has closed, and close it again.
+    connect(
+        dialog_, &QDialog::finished, this,
+        [this] {
+            dialog_->deleteLater(); // hidden now, and never shown again
+            dialog_ = nullptr;
+            // The dialog has gone: the main window becomes active again, and its activation
+            // handler makes a new sheet and the print run that was asked for.
+            window_->activateWindow();
+            if (activate_) activate_();
+        },
+        Qt::SingleShotConnection);
     dialog_->show();
 }
 
