@@ -202,9 +202,14 @@ QWidget* Pupil::keyTarget() {
     return target && target->window()->isVisible() ? target : nullptr;
 }
 
+QWidget* Pupil::focusOf(QWidget* window) {
+    if (!window) return keyTarget();
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
 void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat,
-                     QWidget* to) {
-    QWidget* target = to ? to : keyTarget();
+                     QWidget* window) {
+    QWidget* target = focusOf(window);
     if (!target) return;
     QKeyEvent e(QEvent::KeyPress, key, mods, text, repeat);
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -212,8 +217,9 @@ void Pupil::keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     QApplication::instance()->notify(target, &e);
 }
 
-void Pupil::keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, QWidget* to) {
-    QWidget* target = to ? to : keyTarget();
+void Pupil::keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods,
+                       QWidget* window) {
+    QWidget* target = focusOf(window);
     if (!target) return;
     QKeyEvent e(QEvent::KeyRelease, key, mods, text);
     QSpontaneKeyEvent::setSpontaneous(&e);
@@ -836,10 +842,11 @@ void Run::step(Kind kind) {
             pupil_.keyRelease(keys[which], text, {});
         } else {
             // The program is busy: the repeats queue up for the window that had the focus when
-            // they were made, and arrive one after the other, also when the first one has
-            // closed that window.
+            // they were made, and arrive one after the other at its focus widget, also when the
+            // first one has closed that window.
             note(u"  (the repeats queue up)"_s);
-            const QPointer<QWidget> to = Pupil::keyTarget();
+            QWidget* target = Pupil::keyTarget();
+            const QPointer<QWidget> to = target ? target->window() : nullptr;
             for (int i = 0; i < repeats && to; ++i)
                 pupil_.keyPress(keys[which], text, {}, i > 0, to);
             if (to) pupil_.keyRelease(keys[which], text, {}, to);

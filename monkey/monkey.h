@@ -58,16 +58,18 @@ public:
     // active.
     static QWidget* keyTarget();
     // A press and a release. A press alone is auto-repeated when `repeat`. Key events go to the
-    // key target, or to `to` when given: keys that queued up for a window arrive there even when
-    // the window has closed meanwhile, as the platform delivers them.
+    // key target, or, when a window is given, to that window's focus widget: keys that queued up
+    // for a window arrive there even when the window has closed meanwhile, as the platform
+    // delivers them.
     void key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers mods = {});
     void keyPress(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods, bool repeat,
-                  QWidget* to = nullptr);
+                  QWidget* window = nullptr);
     void keyRelease(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods,
-                    QWidget* to = nullptr);
+                    QWidget* window = nullptr);
     // Types each character as its own key (non-ASCII ones too).
     void type(const QString& text);
     static Qt::Key keyOf(QChar c);
+    static QWidget* focusOf(QWidget* window); // null window: the key target
 
 private:
     void mouse(QEvent::Type type, QWidget* w, QPoint pos, Qt::MouseButton button);

@@ -55,8 +55,9 @@ class RegressionTest : public QObject {
         if (!w.printing.dialog() || !w.printing.dialog()->isVisible()) return {u"no dialog"_s, -1};
         for (int tabs = 0; tabs < 5 && QApplication::focusWidget()->objectName() != focus; ++tabs)
             pupil.key(Qt::Key_Tab, u"\t"_s);
-        const QPointer<QWidget> to = QApplication::focusWidget();
-        if (to->objectName() != focus) return {u"focus not in "_s + focus, -1};
+        if (QApplication::focusWidget()->objectName() != focus)
+            return {u"focus not in "_s + focus, -1};
+        const QPointer<QWidget> to = w.printing.dialog(); // the keys queue up for the dialog
         for (int i = 0; i < presses && to; ++i) pupil.keyPress(key, text, {}, i > 0, to);
         if (to) pupil.keyRelease(key, text, {}, to);
         settle();
