@@ -68,7 +68,7 @@ QString checkInvariants(QWidget& window, const Program& program, const Fakes& fa
         }
     }
     const QWidget* result = window.findChild<QWidget*>(u"Panel3"_s);
-    const bool resultShown = result && result->isVisible();
+    const bool resultShown = result && result->isVisibleTo(&window);
     if (earned && maximum && *earned > *maximum && !resultShown)
         return u"the score shows %1 points of at most %2"_s.arg(*earned).arg(*maximum);
 
@@ -937,8 +937,9 @@ RunResult Run::go() {
         result_.passed = false;
         result_.failedAt = index_ - 1;
         result_.message = u"%1, seed %2, after event %3: %4\nThe events before it:\n  %5\n"
-                          "Replay: MONKEY_PROGRAM=%1 MONKEY_SEED=%2 MONKEY_EVENTS=%3 "
-                          "MONKEY_VERBOSE=1 monkey_tests"_s.arg(program_.name)
+                          "Replay: QT_QPA_PLATFORM=offscreen MONKEY_PROGRAM=%1 MONKEY_SEED=%2 "
+                          "MONKEY_EVENTS=%3 MONKEY_VERBOSE=1 <build>/monkey/monkey_tests "
+                          "randomEventsKeepEveryInvariant"_s.arg(program_.name)
                               .arg(seed_)
                               .arg(result_.failedAt)
                               .arg(broken, log_.join(u"\n  "_s));
