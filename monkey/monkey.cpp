@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -814,11 +815,35 @@ void Run::step(Kind kind) {
         pupil_.key(Qt::Key_Backspace, u"\b"_s);
         return;
     case Kind::EditKey: {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_Delete};
-        const Qt::Key k = keys[draw(5)];
-        note(u"key %1 in %2"_s.arg(QKeySequence(k).toString(), describe(Pupil::keyTarget())));
-        pupil_.key(k, k == Qt::Key_Delete ? u"\x7f"_s : QString());
+        // Moving in the text, and the editing commands: select all, undo, redo, copy, cut and
+        // paste (of a number, nearly a number, or anything).
+        struct Edit {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char16_t* text;
+        };
+        static const Edit edits[] = {
+            {Qt::Key_Left, {}, u""},
+            {Qt::Key_Right, {}, u""},
+            {Qt::Key_Home, {}, u""},
+            {Qt::Key_End, {}, u""},
+            {Qt::Key_Delete, {}, u"\x7f"},
+            {Qt::Key_A, Qt::ControlModifier, u"\x01"},
+            {Qt::Key_Z, Qt::ControlModifier, u"\x1a"},
+            {Qt::Key_Y, Qt::ControlModifier, u"\x19"},
+            {Qt::Key_C, Qt::ControlModifier, u"\x03"},
+            {Qt::Key_X, Qt::ControlModifier, u"\x18"},
+            {Qt::Key_V, Qt::ControlModifier, u"\x16"},
+        };
+        const Edit& e = edits[draw(int(std::size(edits)))];
+        QString what = QKeySequence(e.key | e.mods).toString();
+        if (e.key == Qt::Key_V && chance(70)) {
+            const QString copied = chance(70) ? drawNumberText() : u"12 abc\n3 中"_s;
+            QGuiApplication::clipboard()->setText(copied);
+            what += u" with \"%1\" copied"_s.arg(copied);
+        }
+        note(u"key %1 in %2"_s.arg(what, describe(Pupil::keyTarget())));
+        pupil_.key(e.key, QString::fromUtf16(e.text), e.mods);
         return;
     }
     case Kind::HoldKey: {
