@@ -1,7 +1,6 @@
 // Delen driven as a pupil does: typing, Enter, clicks, leaving fields, checking, next sheet.
-#include "look.h"
+#include "fixture.h"
 #include "texts.h"
-#include "window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,40 +12,21 @@ using namespace delen;
 
 class DelenWindowTest : public QObject {
     Q_OBJECT
+    delen::test::Fixture f;
+    TForm1* w = nullptr;
 
-    std::unique_ptr<frame::ManualClock> clock;
-    std::unique_ptr<frame::FixedSeedRandom> random;
-    std::unique_ptr<TForm1> w;
-
-    QString text(const char* name) {
-        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-        if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
-        return QStringLiteral("<missing>");
-    }
-    QString score() { return text("Label6") + QStringLiteral(" OP ") + text("Label8"); }
-
-    // The right answer of a row, worked out as a pupil would.
-    QString rightAnswer(int row) {
-        const auto& r = w->rows[row - 1];
-        return delen::ExpectedQuotientText(r.term1->text(), r.term2->text());
-    }
-    void answerRow(int row, const QString& answer) {
-        frame::AnswerEdit* edit = w->answer(row);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, answer);
-    }
-    void leaveTo(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton); }
-    void clickField(frame::SettingsField* f) { QTest::mouseClick(f, Qt::LeftButton); }
+    QString text(const char* name) { return f.text(QString::fromLatin1(name)); }
+    QString score() { return f.score(); }
+    QString rightAnswer(int row) { return f.rightAnswer(row); }
+    void answerRow(int row, const QString& answer) { f.answerRow(row, answer); }
+    void leaveTo(QWidget* target) { f.click(target); }
 
 private Q_SLOTS:
     void init() {
-        clock = std::make_unique<frame::ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-        random = std::make_unique<frame::FixedSeedRandom>(42);
-        w = std::make_unique<TForm1>(frame::Services{clock.get(), random.get()});
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(f.open());
+        w = f.w.get();
     }
-    void cleanup() { w.reset(); }
+    void cleanup() { f.close(); }
 
     void startsWithAFullSheetAndAnEmptyScore() {
         QCOMPARE(w->windowTitle(), QStringLiteral("Delen v.7.01 (QVK)"));
