@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +28,9 @@ Fakes::Fakes(std::uint32_t seed)
     : clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0))), random(seed), printer(seed) {
     QDir(folder.path()).mkpath(u"install"_s);
     QDir(folder.path()).mkpath(u"desktop"_s);
+    // The installed start file that the menu copies to the desktop.
+    QFile setup(QDir(installDir()).filePath(u"Setup"_s));
+    if (setup.open(QIODevice::WriteOnly)) setup.write(QByteArray("setup\0\x01\xff", 9));
 }
 
 QString Fakes::installDir() const {
@@ -105,13 +109,20 @@ std::unique_ptr<QWidget> makeMenu(Fakes& f) {
         rekenen::Installation::beside(f.installDir(), f.desktopDir()), f.starter);
 }
 
-// Only programs of the installation folder are started.
+// Only programs of the installation folder are started, and the desktop copy is whole.
 QString menuInvariant(QWidget&, const Fakes& f) {
     const QString folder = f.installDir() + u'/';
     for (const QString& path : f.starter.started)
         if (!path.startsWith(folder) || path.size() == folder.size() ||
             path.indexOf(u'/', folder.size()) >= 0)
             return u"started %1, which is not a program of %2"_s.arg(path, folder);
+    QFile setup(folder + u"Setup"_s), copy(QDir(f.desktopDir()).filePath(u"Rekenen"_s));
+    if (!setup.open(QIODevice::ReadOnly) || !copy.open(QIODevice::ReadOnly))
+        return u"no desktop copy"_s;
+    if (copy.readAll() != setup.readAll()) return u"the desktop copy differs from Setup"_s;
+    if (QDir(f.desktopDir()).entryList(QDir::Files | QDir::Hidden).size() != 1)
+        return u"the desktop holds more than the copy: %1"_s.arg(
+            QDir(f.desktopDir()).entryList(QDir::Files | QDir::Hidden).join(u", "_s));
     return {};
 }
 
