@@ -938,6 +938,9 @@ RunResult Run::go() {
         return checkInvariants(*window_, program_, fakes_);
     };
 
+    // Nothing carried over from an earlier run in this process: a seed replays alone as it ran.
+    QGuiApplication::clipboard()->clear();
+
     note(u"open the window"_s);
     makeWindow();
     QString broken = check();
@@ -980,7 +983,8 @@ RunResult Run::go() {
     QStringList states;
     for (auto it = reached_.cbegin(); it != reached_.cend(); ++it)
         states << u"%1 %2"_s.arg(it.key()).arg(it.value());
-    result_.summary += u"; events in each state: "_s + states.join(u", "_s);
+    result_.summary += u"; events in each state: "_s + states.join(u", "_s) +
+                       u"; trace %1"_s.arg(result_.trace, 16, 16, QChar(u'0'));
     window_.reset();
     elsewhere_.reset();
     settle();
