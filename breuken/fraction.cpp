@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,6 +97,20 @@ FractionRow GenerateRow(const FractionSettings& settings, RandomSource& random) 
     const Fraction f = DrawFraction(settings, random);
     return {frame::FormatThousandths(f.numerator), frame::FormatThousandths(f.denominator),
             frame::FormatThousandths(f.number), ExpectedAnswerText(f)};
+}
+
+std::optional<Fraction> ReadFraction(const QString& numerator, const QString& denominator,
+                                     const QString& number) {
+    Fraction f;
+    const std::pair<const QString*, long long*> parts[] = {
+        {&numerator, &f.numerator}, {&denominator, &f.denominator}, {&number, &f.number}};
+    for (const auto& [text, value] : parts) {
+        const auto parsed = frame::ParseNumber(*text);
+        if (!parsed || std::fabs(*parsed) > 9e15L) return std::nullopt;
+        *value = std::llround(*parsed * kUnit);
+        if (frame::FormatThousandths(*value) != *text) return std::nullopt;
+    }
+    return f;
 }
 
 QString ExpectedAnswerText(const Fraction& e) {

@@ -6,6 +6,7 @@
 #include "random.h"
 
 #include <QString>
+#include <optional>
 
 namespace breuken {
 
@@ -56,6 +57,15 @@ Fraction DrawFraction(const FractionSettings& settings, frame::RandomSource& ran
 
 // DrawFraction with the row's texts and its expected answer.
 FractionRow GenerateRow(const FractionSettings& settings, frame::RandomSource& random);
+
+// The exercise a row shows, read back exactly from its three texts. Empty when a text is not a
+// number written as the row writes its numbers (at most three decimals, no trailing zeros).
+std::optional<Fraction> ReadFraction(const QString& numerator, const QString& denominator,
+                                     const QString& number);
+
+// The longest expected answer at any setting the fields allow: a minus sign, sixteen digits (about
+// 2 147 483 648 / 2 * 1 000 000), the comma and three decimals.
+inline constexpr int kLongestAnswer = 21;
 
 // The expected answer of number / denominator * numerator, computed exactly: a whole answer is
 // written without a comma ("12", "-12"); any other answer is cut (never rounded) to exactly three

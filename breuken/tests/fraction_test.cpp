@@ -334,3 +334,23 @@ TEST(CheckRow, ComparesTextsInTheirCheckedForm) {
     }
     EXPECT_FALSE(CheckRow(QString(), QString())); // nothing expected: nothing is right
 }
+
+TEST(ReadFraction, ReadsWhatARowShowsExactly) {
+    const auto f = ReadFraction(QStringLiteral("-7,25"), QStringLiteral("3"),
+                                QStringLiteral("-2147483647,999"));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numerator, -7250);
+    EXPECT_EQ(f->denominator, 3000);
+    EXPECT_EQ(f->number, -2147483647999);
+    for (const char* notShown : {"", "7,30", "1,2345", "1E3", "+4", "abc", "12.5"})
+        EXPECT_FALSE(
+            ReadFraction(QString::fromLatin1(notShown), QStringLiteral("2"), QStringLiteral("4")))
+            << notShown;
+}
+
+// The longest answer the settings fields allow fits the answer edit.
+TEST(ExpectedAnswerText, TheLongestAnswerHasItsKnownLength) {
+    const QString longest = ExpectedAnswerText({-999999999, 2000, 2147483647999});
+    EXPECT_EQ(longest, QStringLiteral("-1073741822925758,176"));
+    EXPECT_EQ(longest.size(), kLongestAnswer);
+}
