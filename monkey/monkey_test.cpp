@@ -5,6 +5,7 @@
 // monkey_tests randomEventsKeepEveryInvariant
 #include "monkey.h"
 
+#include "breuken/window.h"
 #include "controls.h"
 #include "delen/window.h"
 #include "splitsen/window.h"
@@ -60,6 +61,9 @@ private Q_SLOTS:
         QTest::newRow("checked points not the GOED rows") << u"Delen"_s << 6 << u"GOED"_s;
         QTest::newRow("row without a quotient") << u"Delen"_s << 7 << u"no quotient"_s;
         QTest::newRow("exercise number out of step") << u"Splitsen"_s << 8 << u"exercise number"_s;
+        QTest::newRow("row expecting another answer")
+            << u"Breuken"_s << 9 << u"expects -1 instead"_s;
+        QTest::newRow("denominator 1") << u"Breuken"_s << 10 << u"below the smallest"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -110,6 +114,12 @@ private Q_SLOTS:
             break;
         case 8:
             static_cast<splitsen::TForm1*>(w.get())->Reeksteller->setText(u"5"_s);
+            break;
+        case 9:
+            static_cast<breuken::TForm1*>(w.get())->ExpectedAnswerText[2] = u"-1"_s;
+            break;
+        case 10:
+            static_cast<breuken::TForm1*>(w.get())->rows[3].noemer->setText(u"1"_s);
             break;
         }
         settle();

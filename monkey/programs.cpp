@@ -1,5 +1,6 @@
 #include "programs.h"
 
+#include "breuken/window.h"
 #include "delen/window.h"
 #include "oefeningenmenu.h"
 #include "splitsen/window.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,6 +74,45 @@ QString delenAnswer(QWidget& window, QWidget* focus) {
     return {};
 }
 
+// Every row shows a fraction of a number, written as rows write numbers, with a denominator of
+// at least 2 in size, and the answer it expects is the exact one of what it shows; so does every
+// exercise of the last print run.
+QString breukenInvariant(QWidget& window, const Fakes&) {
+    auto& w = static_cast<breuken::TForm1&>(window);
+    const auto exercise = [](const QString& t, const QString& n, const QString& g,
+                             const QString& expected) -> QString {
+        const auto f = breuken::ReadFraction(t, n, g);
+        if (!f) return u"shows %1 / %2 van %3, which is not an exercise"_s.arg(t, n, g);
+        if (std::llabs(f->denominator) < 2000 || std::llabs(f->numerator) < 1000 ||
+            std::llabs(f->number) < 2000)
+            return u"shows %1 / %2 van %3, below the smallest exercise"_s.arg(t, n, g);
+        const QString exact = breuken::ExpectedAnswerText(*f);
+        if (expected != exact)
+            return u"%1 / %2 van %3 expects %4 instead of %5"_s.arg(t, n, g, expected, exact);
+        return {};
+    };
+    for (int k = 1; k <= breuken::TForm1::kRows; ++k) {
+        const auto& row = w.rows[k - 1];
+        const QString wrong = exercise(row.teller->text(), row.noemer->text(), row.getal->text(),
+                                       w.ExpectedAnswerText[k - 1]);
+        if (!wrong.isEmpty()) return u"row %1 "_s.arg(k) + wrong;
+    }
+    if (w.WorksheetRows[0].NumeratorText.isEmpty()) return {}; // nothing printed yet
+    for (const breuken::WorksheetRow& r : w.WorksheetRows) {
+        const QString wrong =
+            exercise(r.NumeratorText, r.DenominatorText, r.NumberText, r.SolutionText);
+        if (!wrong.isEmpty()) return u"printed exercise "_s + wrong;
+    }
+    return {};
+}
+
+QString breukenAnswer(QWidget& window, QWidget* focus) {
+    auto& w = static_cast<breuken::TForm1&>(window);
+    for (int k = 1; k <= breuken::TForm1::kRows; ++k)
+        if (w.rows[k - 1].result == focus) return w.ExpectedAnswerText[k - 1];
+    return {};
+}
+
 std::unique_ptr<QWidget> makeSplitsen(Fakes& f) {
     return std::make_unique<splitsen::TForm1>(&f.random);
 }
@@ -131,6 +172,7 @@ QString menuInvariant(QWidget&, const Fakes& f) {
 const std::vector<Program>& programs() {
     static const std::vector<Program> table = {
         {u"Delen"_s, sheetWindow<delen::TForm1>, delenInvariant, delenAnswer},
+        {u"Breuken"_s, sheetWindow<breuken::TForm1>, breukenInvariant, breukenAnswer},
         {u"Splitsen"_s, makeSplitsen, splitsenInvariant, splitsenAnswer},
         {u"Rekenen"_s, makeMenu, menuInvariant},
     };
