@@ -72,15 +72,14 @@ QString ExpectedAnswerText(const QString& value, int sourcePrefix, int targetPre
     const int shift = prefix(sourcePrefix).exponent - prefix(targetPrefix).exponent;
     // The decimal value with its power of ten moved, read once (correctly rounded) and written
     // with 15 significant digits: the value has at most twelve, so the text is exact.
-    const auto converted = frame::ParseNumber(value + u'E' + QString::number(shift));
+    const auto converted = frame::ParseNumber(value.trimmed() + u'E' + QString::number(shift));
     return converted ? frame::FormatNumber(*converted) : QString();
 }
 
 bool CheckRow(const QString& answer, const QString& expected) {
-    QString given = answer;
-    const qsizetype dot = given.indexOf(u'.');
-    if (dot >= 0) given[dot] = u',';
-    const auto a = frame::ParseNumber(given);
+    // Read as leaving the edit reads it, so an answer checked while it is still being typed (at
+    // time-out) counts as it would once left: first full stop as the comma, blanks around ignored.
+    const auto a = frame::ParseNumber(frame::NormalizeAnswer(answer));
     const auto e = frame::ParseNumber(expected);
     return a && e && *a == *e;
 }

@@ -92,8 +92,8 @@ ConversionRow GenerateRow(const ConversionSettings& settings, frame::RandomSourc
 QString ExpectedAnswerText(const QString& value, int sourcePrefix, int targetPrefix);
 
 // True when the answer has the expected value. An empty answer or one that is not a number is
-// wrong; the answer's first full stop counts as the comma. Values are compared exactly, never
-// texts, and nothing is cut to a number of decimals.
+// wrong; the answer is read as its edit reads it when left (first full stop as the comma, blanks
+// around ignored). Values are compared exactly, never texts, and nothing is cut to decimals.
 bool CheckRow(const QString& answer, const QString& expected);
 
 } // namespace omzetten

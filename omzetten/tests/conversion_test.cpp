@@ -226,6 +226,8 @@ TEST(CheckRow, ComparesValuesExactly) {
         {"35000,0", "35000", true},
         {"35000,000", "35000", true},
         {" 35000 ", "35000", true},
+        {"35000\t", "35000",
+         true}, // still being typed at time-out: read as leaving the edit reads it
         {"3,5E4", "35000", true},
         {"3.5e4", "35000", true}, // a full stop typed as the comma, read as leaving the edit would
         {"35.000", "35000", false}, // 35: a full stop is never a thousands separator
