@@ -36,6 +36,28 @@ QString unitText(int prefixIndex, int measure) {
            QString::fromUtf16(kMeasureTable[static_cast<std::size_t>(measure)].text);
 }
 
+bool readUnit(const QString& text, int& prefixIndex, int& measure) {
+    for (int k = 1; k <= kPrefixes; ++k)
+        for (int m = 0; m < kMeasures; ++m)
+            if (text == unitText(k, m)) {
+                prefixIndex = k;
+                measure = m;
+                return true;
+            }
+    return false;
+}
+
+QString ExpectedAnswerOfTask(const QString& task, const QString& target) {
+    const qsizetype gap = task.indexOf(QStringLiteral("  "));
+    int from = 0, to = 0, measure = 0, targetMeasure = 0;
+    if (gap < 0 || !readUnit(task.mid(gap + 2), from, measure) ||
+        !readUnit(target, to, targetMeasure) || measure != targetMeasure)
+        return {};
+    const QString value = task.left(gap);
+    if (value.contains(u'E', Qt::CaseInsensitive) || !frame::ParseNumber(value)) return {};
+    return ExpectedAnswerText(value, from, to);
+}
+
 bool ConversionSettings::allows(int prefixIndex) const {
     if (prefixIndex < 1 || prefixIndex > kPrefixes) return false;
     if (prefixIndex == kCenti || prefixIndex == kDeci || prefixIndex == kNoPrefix) return true;

@@ -58,6 +58,13 @@ inline constexpr std::array<Measure, kMeasures> kMeasureTable = {{
 // "kilometer", "centigram", "liter".
 QString unitText(int prefixIndex, int measure);
 
+// The prefix number and measure of a unit text; false when the text is no unit.
+bool readUnit(const QString& text, int& prefixIndex, int& measure);
+
+// The expected answer of a task as the screen shows it ("3,50  kilometer" to "meter"), or empty
+// when the texts are no conversion task.
+QString ExpectedAnswerOfTask(const QString& task, const QString& target);
+
 struct ConversionSettings {
     int maxValue = 1;          // Max. Waarde; anything below 1 draws as 1
     bool simple = true;        // Eenvoudig: only conversions to a smaller unit

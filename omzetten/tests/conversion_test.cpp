@@ -1,6 +1,7 @@
 #include "conversion.h"
 #include "numbers.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +214,24 @@ TEST(ExpectedAnswerText, AgreesWithTheFactorsInExtendedPrecision) {
                     << v << ' ' << from << "->" << to;
             }
     }
+}
+
+TEST(ExpectedAnswerOfTask, ReadsTheTaskAsTheScreenShowsIt) {
+    EXPECT_EQ(ExpectedAnswerOfTask(QStringLiteral("3,50  kilometer"), QStringLiteral("meter")),
+              QStringLiteral("3500"));
+    EXPECT_EQ(ExpectedAnswerOfTask(QStringLiteral("1  liter"), QStringLiteral("femtoliter")),
+              QStringLiteral("1E15"));
+    for (const char* bad : {"3,50 kilometer|meter", "3,50  kilometer|gram", "x  meter|centimeter",
+                            "1E3  meter|centimeter", "1  kilo|meter", "|"}) {
+        const QStringList parts = QString::fromUtf8(bad).split(u'|');
+        EXPECT_EQ(ExpectedAnswerOfTask(parts[0], parts[1]), QString()) << bad;
+    }
+    ConversionSettings s = allPrefixes(false);
+    s.measures.fill(true);
+    s.withDecimals = true;
+    forManyRows(s, [](const ConversionRow& row) {
+        EXPECT_EQ(ExpectedAnswerOfTask(row.task, row.target), row.expected);
+    });
 }
 
 TEST(CheckRow, ComparesValuesExactly) {
