@@ -234,7 +234,7 @@ void TForm1::buildInfo() {
          {}},
         {QStringLiteral("Label45"),
          kInfoDescription,
-         {57, 105, 470, 120},
+         {57, 99, 470, 140}, // the whole description, 470 wide
          16,
          Plain,
          colour::yellow,

@@ -88,6 +88,8 @@ private Q_SLOTS:
                      "ook een timer aanwezig die het mogelijk maakt om te rekenen in "
                      "wedstrijdverband (zoveel mogelijk juiste oefeningen maken binnen een "
                      "vastgestelde tijd)."));
+        auto* description = f.w->findChild<QLabel*>(QStringLiteral("Label45"));
+        QVERIFY(description->heightForWidth(description->width()) <= description->height());
         QVERIFY(!f.w->findChild<QLabel*>(QStringLiteral("Label2"))); // no warning on the panel
         QCOMPARE(f.w->Info->size(), QSize(585, 293));
     }

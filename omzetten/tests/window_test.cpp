@@ -145,6 +145,42 @@ private Q_SLOTS:
             f.click(f.w->VolgendeOefening);
         }
     }
+
+    // Practice, checked, every prefix ticked with long tasks, and the result screen.
+    void screenshots() {
+        const QByteArray dir = qgetenv("REKENEN_SCREENSHOTS");
+        if (dir.isEmpty()) QSKIP("set REKENEN_SCREENSHOTS to a folder to save screenshots");
+        const auto save = [&](const char* name) {
+            f.w->grab().save(QString::fromLocal8Bit(dir) +
+                             QStringLiteral("/omzetten-%1.png").arg(QString::fromLatin1(name)));
+        };
+        f.enterSetting(f.w->MaxWaarde, QStringLiteral("999999"));
+        f.click(f.w->OpgaveMetKomma);
+        for (int k = 1; k <= 6; ++k)
+            f.answerRow(k, k == 4 ? QStringLiteral("12") : f.rightAnswer(k));
+        save("practice");
+        f.click(f.w->Kontroleer);
+        save("checked");
+        f.click(f.w->Eenvoudig);
+        f.click(f.w->Label3);
+        f.click(f.w->Gram);
+        f.click(f.w->Liter);
+        for (int k = 1; k <= 4; ++k) f.answerRow(k, f.rightAnswer(k));
+        QTest::mouseMove(f.w->prefixBoxes[omzetten::kCenti - 1], QPoint(3, 3));
+        QTest::mouseMove(f.w->prefixBoxes[omzetten::kCenti - 1], QPoint(4, 4));
+        save("all-prefixes");
+        f.enterSetting(f.w->TimerMinuten, QStringLiteral("1500"));
+        f.click(f.w->Startknop);
+        f.tick(1000);
+        save("countdown");
+        for (int k = 1; k <= 5; ++k) f.answerRow(k, f.rightAnswer(k));
+        f.answerRow(6, QStringLiteral("7"));
+        f.tick(25LL * 3600 * 1000);
+        save("result");
+        f.click(f.w->OKKnop1);
+        f.click(f.w->Image1);
+        save("info");
+    }
 };
 
 QObject* makeWindowTest() {
