@@ -5,7 +5,10 @@
 #include "controls.h"
 #include "helpbar.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 
 using namespace omzetten::test;
 
@@ -135,6 +138,19 @@ private Q_SLOTS:
         for (QWidget* w : std::initializer_list<QWidget*>{f.w->AlleOptiesWissen, f.w->Label3,
                                                           f.w->rows[0].doel, f.w->mark(1)})
             QVERIFY(w->toolTip().isEmpty());
+    }
+
+    // Centi and deci cannot be clicked, but still explain themselves.
+    void aDisabledPrefixBoxShowsItsTooltip() {
+        for (int k : {omzetten::kCenti, omzetten::kDeci}) {
+            QCheckBox* box = f.w->prefixBoxes[k - 1];
+            QVERIFY(!box->isEnabled());
+            QHelpEvent show(QEvent::ToolTip, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box, &show);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), box->toolTip());
+            QToolTip::hideText();
+        }
     }
 
     void helpTexts_data() {
