@@ -4,6 +4,7 @@
 // shows that program's main window, made as its main.cpp makes it.
 #include "delen/window.h"
 #include "look.h"
+#include "omzetten/window.h"
 #include "rekenen/installation.h"
 #include "rekenen/oefeningenmenu.h"
 #include "rekenen/processstarter.h"
@@ -59,6 +60,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<delen::TForm1>();
+             }},
+            {"omzetten",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<omzetten::TForm1>();
              }},
             {"splitsen",
              [](QApplication& app) {
