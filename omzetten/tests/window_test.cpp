@@ -120,6 +120,28 @@ private Q_SLOTS:
         }
     }
 
+    // The longest task (six digits, two decimals, the longest unit) and every target unit fit
+    // their labels, so nothing is clipped whatever is drawn.
+    void theLongestTextsFitTheirLabels() {
+        int longestUnit = 0;
+        QString longest;
+        const auto& row = f.w->rows[0];
+        for (int k = 1; k <= omzetten::kPrefixes; ++k)
+            for (int m = 0; m < omzetten::kMeasures; ++m) {
+                const QString unit = omzetten::unitText(k, m);
+                const int width = row.doel->fontMetrics().horizontalAdvance(unit);
+                QVERIFY2(width <= row.doel->width(), qPrintable(unit));
+                if (width > longestUnit) {
+                    longestUnit = width;
+                    longest = unit;
+                }
+            }
+        const QString task = QStringLiteral("999999,99  ") + longest;
+        for (const auto& r : f.w->rows)
+            QVERIFY2(r.teller->fontMetrics().horizontalAdvance(task) <= r.teller->width(),
+                     qPrintable(task));
+    }
+
     void enterMovesDownAndFromTheLastRowToTheFirst() {
         f.click(f.w->answer(9));
         QTest::keyClick(f.w->answer(9), Qt::Key_Return);
