@@ -31,7 +31,6 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
 TForm1::TForm1(Services services, QWidget* parent)
     : SheetWindow(kRows, FrameLayout{}, services, parent) {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon(QStringLiteral(":"), colour::teal));
     buildSettings();
     buildRows();
     buildInfo();
