@@ -417,7 +417,10 @@ QStringList* runWarnings = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (runWarnings && (type == QtWarningMsg || type == QtCriticalMsg))
+    // The offscreen platform says so when a popup menu asks it for what it cannot do (raise a
+    // window, grab the keyboard): a note about the test platform, not a fault of the program.
+    const bool platformNote = message.startsWith(u"This plugin does not support"_s);
+    if (runWarnings && (type == QtWarningMsg || type == QtCriticalMsg) && !platformNote)
         runWarnings->append(message);
     if (previousHandler) previousHandler(type, context, message);
 }
