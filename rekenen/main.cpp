@@ -17,5 +17,8 @@ int main(int argc, char** argv) {
     rekenen::DetachedProcessStarter starter;
     rekenen::TForm1 window(rekenen::Installation::current(), starter);
     window.show();
+    // Without a window manager (a virtual screen) nothing would make the menu active, and its
+    // first activation is what makes the desktop item.
+    window.activateWindow();
     return QApplication::exec();
 }

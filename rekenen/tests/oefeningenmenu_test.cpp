@@ -269,8 +269,21 @@ private Q_SLOTS:
                      qPrintable(u"%1 needs %2 pixels, has %3"_s.arg(b->text()).arg(needed).arg(
                          b->captionRect().width())));
         }
+        // On request, a screenshot of the menu with the suite's programs installed.
         const QByteArray shot = qgetenv("REKENEN_SCREENSHOT");
-        if (!shot.isEmpty()) QVERIFY(w->grab().save(QFile::decodeName(shot)));
+        if (shot.isEmpty()) return;
+        const QStringList suite = {u"Delen"_s,       u"Breuken"_s,   u"Omzetten"_s,
+                                   u"Honderdveld"_s, u"Kloklezen"_s, u"Splitsen"_s};
+        for (const QString& program : suite) QVERIFY(installProgram(program));
+        w->activateWindow();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->grab().save(QFile::decodeName(shot)));
+        for (const QString& program : suite) QVERIFY(QFile::remove(installDir() + u'/' + program));
     }
 };
 

@@ -427,6 +427,14 @@ private Q_SLOTS:
         QCOMPARE(w->OnderliggendeGetallen->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->MaxSplitsgetal->focusPolicy(), Qt::ClickFocus);
     }
+
+    void screenshot() {
+        const QByteArray dir = qgetenv("REKENEN_SCREENSHOTS");
+        if (dir.isEmpty()) QSKIP("set REKENEN_SCREENSHOTS to a folder to save screenshots");
+        answerAndOk(QString::number(rightPart()));
+        typeAnswer(QString::number(rightPart() + 1));
+        w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/splitsen.png"));
+    }
 };
 
 QTEST_MAIN(SplitsenWindowTest)
