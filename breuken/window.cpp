@@ -104,7 +104,6 @@ FrameLayout breukenLayout() {
 TForm1::TForm1(Services services, QWidget* parent)
     : SheetWindow(kRows, breukenLayout(), services, parent) {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon(QStringLiteral("½"), colour::maroon));
     buildSettings();
     buildRows();
     buildInfo();

@@ -111,8 +111,11 @@ bool CheckRow(const QString& answer, const QString& dividend, const QString& div
     QString given = trimmed;
     const qsizetype dot = given.indexOf(u'.');
     if (dot >= 0) given[dot] = u',';
-    // An answer in exponent form ("2,5E0") no longer reads as a number once cut: it counts as
-    // wrong.
+    // An answer in exponent form is cut as text like any other. Without a comma, or with its
+    // exponent within the three places after the comma, it keeps its exponent ("4E0" and "0,4E1"
+    // read as 4); where the cut splits the exponent ("0,40E1" becomes "0,40E") the rest is not a
+    // number and the answer is wrong; where the cut drops it ("4,0000E5" becomes "4,000") the
+    // exponent no longer counts.
     const auto value = frame::ParseNumber(frame::CutDecimals(given, 3));
     return value.has_value() && *value == *expected;
 }

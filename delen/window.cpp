@@ -15,7 +15,6 @@ using namespace frame;
 TForm1::TForm1(Services services, QWidget* parent)
     : SheetWindow(kRows, FrameLayout{}, services, parent) {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon(QStringLiteral(":"), colour::teal));
     buildSettings();
     buildRows();
     buildInfo();

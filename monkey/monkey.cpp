@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -169,10 +170,19 @@ void Pupil::release(QWidget* w, QPoint pos) {
     mouse(QEvent::MouseButtonRelease, w, pos, Qt::LeftButton);
 }
 
-void Pupil::click(QWidget* w, QPoint pos) {
+void Pupil::click(QWidget* w, QPoint pos, Qt::MouseButton button) {
     QPointer<QWidget> alive(w);
-    press(w, pos);
-    release(alive, pos);
+    mouse(QEvent::MouseButtonPress, w, pos, button);
+    // The platform asks for the context menu when the right button goes down.
+    if (button == Qt::RightButton && alive) contextMenu(alive, pos, QContextMenuEvent::Mouse);
+    mouse(QEvent::MouseButtonRelease, alive, pos, button);
+}
+
+void Pupil::contextMenu(QWidget* w, QPoint pos, QContextMenuEvent::Reason reason) {
+    if (!w || !w->isVisible()) return;
+    QContextMenuEvent e(reason, pos, w->mapToGlobal(pos), Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);
 }
 
 void Pupil::click(QWidget* w) {
@@ -377,6 +387,9 @@ enum class Kind {
     Wait,
     OtherWindow,
     Close,
+    RightClick,
+    MiddleClick,
+    MenuKey,
 };
 
 struct Weighted {
@@ -385,11 +398,12 @@ struct Weighted {
 };
 
 constexpr Weighted kEvents[] = {
-    {Kind::Click, 250},    {Kind::DoubleClick, 40}, {Kind::Hold, 50},       {Kind::Move, 100},
-    {Kind::FillIn, 60},    {Kind::TypeChar, 210},   {Kind::TypeText, 50},   {Kind::TypeAnswer, 40},
-    {Kind::Enter, 70},     {Kind::Escape, 30},      {Kind::Tab, 30},        {Kind::Backtab, 10},
-    {Kind::Backspace, 40}, {Kind::EditKey, 20},     {Kind::HoldKey, 15},    {Kind::Tick, 70},
-    {Kind::Jump, 15},      {Kind::Wait, 5},         {Kind::OtherWindow, 4}, {Kind::Close, 1},
+    {Kind::Click, 250},     {Kind::DoubleClick, 40}, {Kind::Hold, 50},       {Kind::Move, 100},
+    {Kind::FillIn, 60},     {Kind::TypeChar, 210},   {Kind::TypeText, 50},   {Kind::TypeAnswer, 40},
+    {Kind::Enter, 70},      {Kind::Escape, 30},      {Kind::Tab, 30},        {Kind::Backtab, 10},
+    {Kind::Backspace, 40},  {Kind::EditKey, 20},     {Kind::HoldKey, 15},    {Kind::Tick, 70},
+    {Kind::Jump, 15},       {Kind::Wait, 5},         {Kind::OtherWindow, 4}, {Kind::Close, 1},
+    {Kind::RightClick, 30}, {Kind::MiddleClick, 15}, {Kind::MenuKey, 10},
 };
 
 // Texts that are numbers, nearly numbers, or the edges of the 32-bit range.
@@ -406,7 +420,10 @@ QStringList* runWarnings = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (runWarnings && (type == QtWarningMsg || type == QtCriticalMsg))
+    // The offscreen platform says so when a popup menu asks it for what it cannot do (raise a
+    // window, grab the keyboard): a note about the test platform, not a fault of the program.
+    const bool platformNote = message.startsWith(u"This plugin does not support"_s);
+    if (runWarnings && (type == QtWarningMsg || type == QtCriticalMsg) && !platformNote)
         runWarnings->append(message);
     if (previousHandler) previousHandler(type, context, message);
 }
@@ -443,6 +460,9 @@ private:
     void settle();
     void tick(qint64 ms);
     void closeBlockingDialog();
+    // A context menu that opens during this step is answered at once: one of its enabled
+    // commands is chosen, or it is closed.
+    void answerContextMenu();
     void count(); // which states the window is in, for the summary
 
     const Program& program_;
@@ -622,6 +642,26 @@ void Run::tick(qint64 ms) {
         if (t && t->isActive()) QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
 }
 
+void Run::answerContextMenu() {
+    const int choice = draw(100);
+    QTimer::singleShot(0, window_.get(), [this, choice] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QList<QAction*> commands;
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->isSeparator() && !a->menu()) commands.append(a);
+        if (commands.isEmpty() || choice < 40) {
+            log_.append(u"   (context menu closed)"_s);
+            menu->close();
+            return;
+        }
+        QAction* chosen = commands.at(choice % commands.size());
+        log_.append(u"   (context menu: %1)"_s.arg(chosen->text().remove(u'&')));
+        menu->close();
+        chosen->trigger();
+    });
+}
+
 // A modal dialog that runs its own event loop would stop the run; the safety net closes it.
 void Run::closeBlockingDialog() {
     if (!busy_.isValid() || busy_.elapsed() < 1000) return;
@@ -684,6 +724,26 @@ void Run::step(Kind kind) {
             pupil_.click(receiver, local);
         else
             pupil_.doubleClick(receiver, local);
+        return;
+    }
+    case Kind::RightClick:
+    case Kind::MiddleClick: {
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+        if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
+        const bool right = kind == Kind::RightClick;
+        note((right ? u"right click "_s : u"middle click "_s) + what);
+        answerContextMenu();
+        pupil_.click(receiver, local, right ? Qt::RightButton : Qt::MiddleButton);
+        return;
+    }
+    case Kind::MenuKey: {
+        QWidget* target = Pupil::keyTarget();
+        if (!target) return note(u"menu key with no window active"_s);
+        note(u"menu key in "_s + describe(target));
+        answerContextMenu();
+        pupil_.contextMenu(target, target->rect().center(), QContextMenuEvent::Keyboard);
         return;
     }
     case Kind::Hold: {

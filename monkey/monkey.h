@@ -1,13 +1,14 @@
 #pragma once
 // Random-event runs over a window: from a fixed seed, thousands of things a pupil can do (clicks,
-// double clicks, holding the button, typed characters of every kind, Enter, Escape, Tab,
-// Backspace, held keys, mouse moves, switching to another window, closing the window) and timer
-// ticks on a hand-moved clock that jumps past time-outs. After every event the invariants of
-// every window are checked. A failure names the program, the seed and the event, with the events
-// that led to it and how to replay the run.
+// double clicks, right and middle clicks, context menus, holding the button, typed characters of
+// every kind, Enter, Escape, Tab, Backspace, held keys, mouse moves, switching to another window,
+// closing the window) and timer ticks on a hand-moved clock that jumps past time-outs. After every
+// event the invariants of every window are checked. A failure names the program, the seed and the
+// event, with the events that led to it and how to replay the run.
 
 #include "programs.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QString>
@@ -48,8 +49,11 @@ class Pupil {
 public:
     void press(QWidget* w, QPoint pos);
     void release(QWidget* w, QPoint pos);
-    void click(QWidget* w, QPoint pos);
+    void click(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
     void click(QWidget* w);
+    // A request for the context menu at pos in w: by the mouse (with a right press) or by the
+    // keyboard's menu key.
+    void contextMenu(QWidget* w, QPoint pos, QContextMenuEvent::Reason reason);
     void doubleClick(QWidget* w, QPoint pos);
     void move(QWidget* w, QPoint pos); // with the buttons now held
     bool buttonHeld() const { return buttons_ != Qt::NoButton; }
@@ -73,6 +77,7 @@ public:
 
 private:
     void mouse(QEvent::Type type, QWidget* w, QPoint pos, Qt::MouseButton button);
+
     Qt::MouseButtons buttons_ = Qt::NoButton;
     ulong timestamp_ = 1000;
 };

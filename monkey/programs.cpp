@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +35,12 @@ Fakes::Fakes(std::uint32_t seed)
     // The installed start file that the menu copies to the desktop.
     QFile setup(QDir(installDir()).filePath(u"Setup"_s));
     if (setup.open(QIODevice::WriteOnly)) setup.write(QByteArray("setup\0\x01\xff", 9));
+    // Some programs of the suite are installed, the others are not: the menu offers only these.
+    for (const QString& name : {u"Optellen"_s, u"Delen"_s, u"Splitsen"_s, u"Kloklezen"_s}) {
+        QFile program(QDir(installDir()).filePath(name));
+        if (program.open(QIODevice::WriteOnly)) program.write("#!/bin/sh\n");
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 QString Fakes::installDir() const {
@@ -198,11 +205,14 @@ std::unique_ptr<QWidget> makeMenu(Fakes& f) {
 // Only programs of the installation folder are started, and the desktop copy is whole.
 QString menuInvariant(QWidget&, const Fakes& f) {
     const QString folder = f.installDir() + u'/';
-    for (const QString& path : f.starter.started)
+    for (const QString& path : f.starter.started) {
         if (!path.startsWith(folder) || path.size() == folder.size() ||
             path.indexOf(u'/', folder.size()) >= 0)
             return u"started %1, which is not a program of %2"_s.arg(path, folder);
-    QFile setup(folder + u"Setup"_s), copy(QDir(f.desktopDir()).filePath(u"Rekenen"_s));
+        if (!QFileInfo(path).isExecutable())
+            return u"started %1, which is not installed"_s.arg(path);
+    }
+    QFile setup(folder + u"Setup"_s), copy(QDir(f.desktopDir()).filePath(u"Rekenen.desktop"_s));
     if (!setup.open(QIODevice::ReadOnly) || !copy.open(QIODevice::ReadOnly))
         return u"no desktop copy"_s;
     if (copy.readAll() != setup.readAll()) return u"the desktop copy differs from Setup"_s;

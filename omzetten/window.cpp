@@ -86,7 +86,6 @@ ClickableLabel* makeShortcut(QWidget* parent, const QString& name, const QString
 TForm1::TForm1(Services services, QWidget* parent)
     : SheetWindow(kRows, omzettenLayout(), services, parent) {
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon(QStringLiteral("m"), colour::teal));
     buildSettings();
     buildUnitChoices();
     buildRows();

@@ -4,17 +4,8 @@
 #     REKENEN_COMMENT, REKENEN_PROGRAM_DIR (below the prefix), REKENEN_PROGRAM.
 
 set(path "${CMAKE_INSTALL_PREFIX}/${REKENEN_PROGRAM_DIR}/${REKENEN_PROGRAM}")
-# The Exec key: the path in double quotes, escaped for the quoting ( \ " ` $ ), then for the
-# string value ( \ ), and % doubled, as desktop entries require.
-set(exec "${path}")
-string(REPLACE "\\" "\\\\" exec "${exec}")
-string(REPLACE "\"" "\\\"" exec "${exec}")
-string(REPLACE "`" "\\`" exec "${exec}")
-string(REPLACE "$" "\\$" exec "${exec}")
-set(exec "\"${exec}\"")
-string(REPLACE "\\" "\\\\" exec "${exec}")
-string(REPLACE "%" "%%" exec "${exec}")
-set(REKENEN_EXEC "${exec}")
+include("${CMAKE_CURRENT_LIST_DIR}/desktop-exec.cmake")
+rekenen_desktop_exec(REKENEN_EXEC "${path}")
 set(REKENEN_ICON "${REKENEN_ID}")
 
 configure_file("${REKENEN_TEMPLATE}" "${REKENEN_STAGING}/${REKENEN_ID}.desktop" @ONLY)

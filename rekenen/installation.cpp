@@ -50,7 +50,8 @@ QString Installation::desktopCopySource() const {
 
 QString Installation::desktopCopyDestination() const {
     if (desktop_.isEmpty()) return QString();
-    return join(desktop_, u"Rekenen"_s);
+    // Beside the programs the copy is a desktop entry: file managers want that suffix.
+    return join(desktop_, suffix_.isEmpty() ? u"Rekenen.desktop"_s : u"Rekenen"_s);
 }
 
 } // namespace rekenen

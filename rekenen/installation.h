@@ -13,8 +13,9 @@ class Installation {
 public:
     // The Windows layout: "C:\Rekenen\<name>.exe", desktop copy "<desktop>\Rekenen.exe".
     static Installation windows(const QString& desktopDir);
-    // The layout with the programs beside the menu in installDir: "<installDir>/<name>",
-    // desktop copy "<desktop>/Rekenen".
+    // The layout with the programs beside the menu in installDir: "<installDir>/<name>".
+    // The start file "Setup" is a desktop entry that starts the installed menu; its desktop copy
+    // is "<desktop>/Rekenen.desktop", the launcher file managers show on the desktop.
     static Installation beside(const QString& installDir, const QString& desktopDir);
     // The layout of the running system: its menu executable and its desktop folder.
     // Needs a QCoreApplication.

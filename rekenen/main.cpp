@@ -1,6 +1,8 @@
 // Rekenen: the start menu of the suite.
+#include "identity.h"
 #include "installation.h"
 #include "oefeningenmenu.h"
+#include "pictures.h"
 #include "processstarter.h"
 
 #include <QApplication>
@@ -10,9 +12,13 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Rekenen"_s);
-    QGuiApplication::setDesktopFileName(u"rekenen"_s);
+    // The installed icon; where the menu runs uninstalled, the logo it is drawn from.
+    if (!frame::setProgramIdentity(u"Rekenen"_s)) QApplication::setWindowIcon(rekenen::logoIcon());
     rekenen::DetachedProcessStarter starter;
     rekenen::TForm1 window(rekenen::Installation::current(), starter);
     window.show();
+    // Without a window manager (a virtual screen) nothing would make the menu active, and its
+    // first activation is what makes the desktop item.
+    window.activateWindow();
     return QApplication::exec();
 }

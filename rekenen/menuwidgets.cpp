@@ -77,9 +77,12 @@ void GlyphButton::paintEvent(QPaintEvent*) {
 
     // A pressed button shows its content one pixel down and to the right.
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    // An unavailable button is greyed: a faint glyph and a grey caption.
+    if (!isEnabled()) p.setOpacity(0.35);
     paintGlyph(p, QRectF(glyphRect().translated(shift)), glyph_);
+    p.setOpacity(1.0);
     p.setFont(font());
-    p.setPen(palette().color(QPalette::ButtonText));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     p.drawText(captionRect().translated(shift),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }

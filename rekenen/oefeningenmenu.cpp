@@ -6,7 +6,9 @@
 #include "pictures.h"
 #include "processstarter.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -40,7 +42,6 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
     setObjectName(u"Form1"_s);
     // The borderless window shows no caption; task bars show the suite's name.
     setWindowTitle(u"Rekenen"_s);
-    setWindowIcon(logoIcon());
     setFixedSize(429, 467);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, Grey);
@@ -103,7 +104,22 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
         }
     }
 
+    showAvailablePrograms();
     centreOnScreen();
+}
+
+void TForm1::showAvailablePrograms() {
+    const QString missing =
+        u"Dit programma is niet geïnstalleerd: het staat niet in de map %1."_s.arg(
+            QDir::toNativeSeparators(installation_.folder()));
+    for (const MenuButton& item : menuButtons()) {
+        auto* button = findChild<QPushButton*>(item.name);
+        const QFileInfo program(installation_.programPath(item.program));
+        const bool available = program.isFile() && program.isExecutable();
+        button->setEnabled(available);
+        button->setToolTip(available ? QString() : missing);
+        button->setAccessibleDescription(available ? QString() : missing);
+    }
 }
 
 void TForm1::centreOnScreen() {
@@ -112,9 +128,12 @@ void TForm1::centreOnScreen() {
 
 bool TForm1::event(QEvent* event) {
     // The copy is made at the first activation only, not each time the menu gets the focus back.
-    if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
-        activatedOnce_ = true;
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        showAvailablePrograms();
+        if (!activatedOnce_) {
+            activatedOnce_ = true;
+            FormActivate();
+        }
     }
     return QWidget::event(event);
 }

@@ -24,6 +24,10 @@ private:
     void Image2Click();
     void Uitvoeren();
     void centreOnScreen();
+    // A button whose program is not in the installation folder is shown unavailable, with a
+    // hint that says so; the others are enabled. Checked at start and whenever the menu becomes
+    // active again, so that a program installed meanwhile can be started.
+    void showAvailablePrograms();
 
     Installation installation_;
     ProcessStarter& starter_;

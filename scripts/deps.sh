@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the suite need, from Debian's packages only.
+# Installs from Debian's packages what the suite needs, for one of three purposes:
+#   run      building and running the programs (the default);
+#   package  that, and making the Debian package;
+#   test     that, and every test tool (the test command's needs).
 # Safe to run again: apt-get skips what is already there. Needs root (or sudo).
 set -euo pipefail
+purpose=${1:-run}
 
+# Building and running: the compiler and build tools, Qt, and what the programs need at run time
+# without linking to it: Qt's Dutch translations and the Liberation fonts.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  fonts-liberation fonts-dejavu-core
-  googletest libgtest-dev libbenchmark-dev
-  poppler-utils locales
-  clang libclang-rt-14-dev
-  clang-format xvfb xauth
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n fonts-liberation fonts-dejavu-core
 )
+case "$purpose" in
+  run) ;;
+  package) packages+=(dpkg-dev file) ;;
+  test)
+    packages+=(
+      dpkg-dev file
+      googletest libgtest-dev libbenchmark-dev
+      poppler-utils locales
+      clang libclang-rt-14-dev
+      clang-format xvfb xauth
+      desktop-file-utils appstream
+    ) ;;
+  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,9 +43,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A Dutch locale: the programs run under it and the tests prove the decimal comma of the locale
-# does not leak into the number routines.
-if ! locale -a 2>/dev/null | grep -qi '^nl_NL\.utf-\?8$'; then
+# A Dutch locale for the tests: the programs run under it and the tests prove the decimal comma of
+# the locale does not leak into the number routines.
+if [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^nl_NL\.utf-\?8$'; then
   "${sudo_cmd[@]}" sed -i 's/^# *nl_NL.UTF-8 UTF-8/nl_NL.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^nl_NL.UTF-8 UTF-8' /etc/locale.gen || echo 'nl_NL.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo_cmd[@]}" locale-gen >/dev/null

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the suite, installs it into ./out (all programs in one folder, so the menu finds them
-# beside itself) and starts the start menu Rekenen.
+# Builds the suite (Release), installs it stripped into ./out (all programs in one folder, so the
+# menu finds them beside itself) and starts the start menu Rekenen. Installs only what building and
+# running need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build-app -G Ninja -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
+bash scripts/deps.sh run
+cmake -S . -B build-app -G Ninja -DCMAKE_BUILD_TYPE=Release -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
 cmake --build build-app
-cmake --install build-app --prefix "$PWD/out" >/dev/null
+cmake --install build-app --prefix "$PWD/out" --strip >/dev/null
 program="$PWD/out/lib/rekenen/Rekenen"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

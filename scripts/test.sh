@@ -3,16 +3,18 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 
 echo "== format check"
 bash scripts/check-format.sh
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja >/dev/null
+# Tests are switched on here: a folder configured without them (by hand, or by an older recipe)
+# must not turn this command into one that tests nothing.
+cmake -S . -B build -G Ninja -DREKENEN_TESTS=ON >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 if [ -f scripts/test-extra.sh ]; then
   bash scripts/test-extra.sh

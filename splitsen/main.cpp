@@ -1,3 +1,4 @@
+#include "identity.h"
 #include "look.h"
 #include "texts.h"
 #include "window.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     frame::prepareApplication(app);
+    frame::setProgramIdentity(QStringLiteral("Splitsen"));
     // The application title names the program to the desktop; the window keeps its own caption.
     QApplication::setApplicationName(splitsen::kApplicationTitle);
     splitsen::TForm1 window;

@@ -30,7 +30,6 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon());
     setAccessibleName(kCaption);
     setFixedSize(800, 646);
     setFont(sansFont(13));
@@ -164,6 +163,10 @@ void TForm1::buildExercise() {
     VolgendeOefening->setFocusPolicy(Qt::ClickFocus); // no tab stop
     VolgendeOefening->setCursor(Qt::ArrowCursor);
     connect(VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
+    // Enter in the answer acts as the OK button, so that a pupil can work from the keyboard.
+    connect(RechterSplitsgetal, &EventEdit::enterPressed, this, [this] {
+        if (!Info->isVisible()) VolgendeOefening->click();
+    });
 }
 
 void TForm1::buildInfo() {

@@ -83,6 +83,13 @@ private Q_SLOTS:
         QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("6"));
         QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("7"));
         f.click(f.w->OKKnop1);
+        start(1); // five made, none right: 0 OP 5
+        for (int k = 1; k <= 5; ++k) f.answerRow(k, QStringLiteral("99999"));
+        f.tick(61 * 1000);
+        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("0"));
+        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("5"));
+        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("0"));
+        f.click(f.w->OKKnop1);
         start(1);
         f.tick(61 * 1000);
         for (QLabel* l : {f.w->Panel3->Label48, f.w->Panel3->Label49, f.w->Panel3->Label51})

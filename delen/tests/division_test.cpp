@@ -107,7 +107,12 @@ TEST(GenerateRow, QuotientLimitHolds) {
     s.maxDividend = 1000;
     s.maxDivisor = 100;
     s.maxQuotient = 3;
-    forManyRows(s, [](const DivisionRow&, long double x, long double y) { EXPECT_LE(x / y, 3); });
+    int atTheLimit = 0; // the limit itself is allowed: 3 and 3,x occur
+    forManyRows(s, [&](const DivisionRow&, long double x, long double y) {
+        EXPECT_LT(x / y, 4);
+        atTheLimit += static_cast<long long>(x / y) == 3;
+    });
+    EXPECT_GT(atTheLimit, 0);
 }
 
 // Settings that admit few or no candidates must still produce a defined row quickly.
@@ -148,8 +153,14 @@ TEST(CheckRow, CutsBothSidesToThreeDecimals) {
         {"10", "3", {"3,333", "3,3333", "3,33399"}, {"3,334", "3,33"}},
         {"2", "3", {"0,666", ",666"}, {"0,667"}},
         {"-7", "2", {"-3,5"}, {"3,5"}},
-        {"8", "2", {"4", "4,0", "4,0009", "4."}, {"2,5E0", "1.000.5"}},
+        {"8", "2", {"4", "4,0", "4,0009", "4."}, {"1.000.5"}},
+        // Exponent form: the answer is cut as text, so the exponent counts where it survives the
+        // cut, makes the answer unreadable where the cut splits it, and is lost where the cut
+        // drops it.
+        {"8", "2", {"4E0", "40E-1", "4,0E0", "0,4E1", "4,0000E5"}, {"2,5E0", "4E1", "0,40E1"}},
         {"7,5", "2,5", {"3"}, {"3,001"}},
+        // A quotient too small for three decimals is expected as 0,000, never in exponent form.
+        {"1", "999999", {"0", "0,000", "0,0009"}, {"0,001", "1"}},
     };
     for (const Case& c : cases) {
         const QString x = QString::fromLatin1(c.dividend), y = QString::fromLatin1(c.divisor);
@@ -172,6 +183,7 @@ TEST(SolutionText, HasThreeDecimalsOrNone) {
     EXPECT_EQ(SolutionText(QStringLiteral("10"), QStringLiteral("3")), QStringLiteral("3,333"));
     EXPECT_EQ(SolutionText(QStringLiteral("8"), QStringLiteral("2")), QStringLiteral("4"));
     EXPECT_EQ(SolutionText(QStringLiteral("-2"), QStringLiteral("3")), QStringLiteral("-0,666"));
+    EXPECT_EQ(SolutionText(QStringLiteral("1"), QStringLiteral("999999")), QStringLiteral("0,000"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Delen's settings: the numeric field idiom, the sign rule, the visibility rule.
 #include "fixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QTimer>
 
 using namespace delen::test;
 
@@ -65,10 +67,46 @@ private Q_SLOTS:
 
     void aSecondClickKeepsTheValueFromBeforeEditing() {
         f.click(f.w->Term2);
-        QTest::keyClicks(f.w->Term2, QStringLiteral("x"));
-        f.click(f.w->Term2); // clicking again while editing
+        QTest::keyClicks(f.w->Term2, QStringLiteral("7")); // a valid new number...
+        f.click(f.w->Term2); // ...then clicking again while editing, and leaving it empty
         f.click(f.w->answer(2));
         QCOMPARE(f.w->Term2->text(), QStringLiteral("10"));
+    }
+
+    // A field entered with another button than the left one (which also asks for the context
+    // menu) keeps its value when a non-number, or nothing, is left in it.
+    void aFieldEnteredWithoutALeftClickKeepsItsValue_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("right press, letters") << Qt::RightButton << "abc";
+        QTest::newRow("right press, nothing") << Qt::RightButton << "";
+        QTest::newRow("middle press, letters") << Qt::MiddleButton << "4x";
+        QTest::newRow("middle press, nothing") << Qt::MiddleButton << "";
+    }
+    void aFieldEnteredWithoutALeftClickKeepsItsValue() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, typed);
+        playASheet();
+        const QString sheet = f.sheet(), score = f.score();
+        QTimer closeMenus; // the context menu a right press opens is closed again
+        connect(&closeMenus, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        });
+        closeMenus.start(10);
+        QTest::mouseClick(f.w->Term1, button);
+        QVERIFY(f.w->Term1->hasFocus());
+        f.w->Term1->selectAll();
+        QTest::keyClick(f.w->Term1, Qt::Key_Backspace);
+        QTest::keyClicks(f.w->Term1, typed);
+        f.click(f.w->answer(4));
+        QCOMPARE(f.w->Term1->text(), QStringLiteral("10"));
+        QCOMPARE(f.sheet(), sheet);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("2"));
+        // A normal click afterwards still finds the value.
+        f.enterSetting(f.w->Term1, QString());
+        QCOMPARE(f.w->Term1->text(), QStringLiteral("10"));
+        QCOMPARE(f.w->Term1->value(), 10);
     }
 
     void digitsAboveThreeBecomeThree() {

@@ -51,6 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("full stop") << "2.5"
                                    << "2,5";
+        QTest::newRow("full stop first") << ".5"
+                                         << ",5";
         QTest::newRow("spaces") << " 7 "
                                 << "7";
         QTest::newRow("letters") << "abc"
@@ -75,6 +77,44 @@ private Q_SLOTS:
         QTest::mouseClick(w->answer(10), Qt::LeftButton);
         QTest::keyClick(w->answer(10), Qt::Key_Return);
         QVERIFY(w->answer(1)->hasFocus());
+    }
+
+    // Decimal rows: with whole numbers off and two digits after the comma, the sheet shows decimal
+    // operands with at most two decimals, and answers worked out to three decimals are right.
+    void decimalRowsAreMadeAndCheckedInTheWindow() {
+        QTest::mouseClick(w->GeheleGetallen, Qt::LeftButton);
+        f.enterSetting(w->CijfersNaDeKomma, QStringLiteral("2"));
+        int decimalOperands = 0, decimalQuotients = 0;
+        for (const auto& row : w->rows) {
+            for (const QLabel* operand : {row.term1, row.term2}) {
+                const qsizetype comma = operand->text().indexOf(u',');
+                decimalOperands += comma >= 0;
+                if (comma >= 0)
+                    QVERIFY2(operand->text().size() - comma - 1 <= 2, qPrintable(operand->text()));
+            }
+        }
+        QVERIFY(decimalOperands > 0);
+        for (int k = 1; k <= 10; ++k) {
+            decimalQuotients += rightAnswer(k).contains(u',');
+            // Rows 1 to 5 with a full stop, 6 to 10 one thousandth off where the quotient has
+            // decimals.
+            QString answer = rightAnswer(k);
+            if (k <= 5)
+                answer.replace(u',', u'.');
+            else if (answer.contains(u','))
+                answer = answer.chopped(1) + (answer.endsWith(u'9') ? u'8' : u'9');
+            answerRow(k, answer);
+        }
+        QVERIFY(decimalQuotients > 0);
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        int right = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const bool expected = k <= 5 || !rightAnswer(k).contains(u',');
+            QCOMPARE(w->mark(k)->text(),
+                     expected ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
+            right += expected;
+        }
+        QCOMPARE(score(), QStringLiteral("%1 OP 10").arg(right));
     }
 
     void checkingMarksRowsAndRecheckingReplacesTheScore() {

@@ -23,6 +23,11 @@ QFont pageFont() {
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(kPageDpi / 6); // 12 points
+    // Regular, whatever the application's default font is: a style left unset would be taken
+    // from it, and the windows' default font is bold.
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
     return font;
 }
 

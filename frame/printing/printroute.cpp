@@ -2,13 +2,25 @@
 
 #include "printdialog.h"
 
+#include <QEvent>
 #include <QPrinter>
 #include <QWidget>
 
 namespace frame {
 
 PrintRoute::PrintRoute(QWidget* window, std::function<void()> activate)
-    : window_(window), activate_(std::move(activate)) {}
+    : window_(window), activate_(std::move(activate)) {
+    window_->installEventFilter(this);
+}
+
+bool PrintRoute::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && dialog_) {
+        windowClosed_ = true;
+        dialog_->reject();
+        windowClosed_ = false;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 PrintRoute::~PrintRoute() {
     delete dialog_.data();
@@ -32,6 +44,8 @@ void PrintRoute::openDialog() {
         [this] {
             dialog_->deleteLater(); // hidden now, and never shown again
             dialog_ = nullptr;
+            if (windowClosed_) return; // the main window is closing: no new sheet, no print
+
             // The dialog has gone: the main window becomes active again, and its activation
             // handler makes a new sheet and the print run that was asked for.
             window_->activateWindow();

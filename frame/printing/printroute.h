@@ -48,6 +48,11 @@ public:
     // Tests answer the printer dialog through their own port; null restores the system's.
     void setPrinterPort(PrinterPort* port);
 
+protected:
+    // Closing the main window (its close box stays live while it is disabled) closes the dialog
+    // as a Cancel would: nothing is printed for a window that is gone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* window_;
     std::function<void()> activate_;
@@ -55,6 +60,7 @@ private:
     SystemPrinter systemPrinter_;
     PrinterPort* port_ = &systemPrinter_;
     std::unique_ptr<QPrinter> printer_; // keeps the user's printer choice for the next run
+    bool windowClosed_ = false;
 };
 
 } // namespace frame

@@ -102,7 +102,8 @@ TEST(FormatThousandths, WritesLikeFormatNumber) {
 
 TEST(NormalizeAnswer, TurnsAFullStopIntoACommaAndEmptiesNonNumbers) {
     const std::pair<const char*, const char*> cases[] = {
-        {"2.5", "2,5"}, {" 7 ", "7"}, {"abc", ""}, {"1.000.5", ""}, {"", ""}, {"-3,25", "-3,25"},
+        {"2.5", "2,5"},  {".5", ",5"}, {" 7 ", "7"},       {"abc", ""},
+        {"1.000.5", ""}, {"", ""},     {"-3,25", "-3,25"},
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(NormalizeAnswer(QString::fromLatin1(typed)), QString::fromLatin1(shown)) << typed;

@@ -41,8 +41,13 @@ void escapeClicks(QWidget* window, QPushButton* button) {
 EventEdit::EventEdit(QWidget* parent) : QLineEdit(parent) {
     setCursor(Qt::ArrowCursor);
     QPalette p = palette(); // white, whatever colour the panel around it has
-    p.setColor(QPalette::Base, colour::white);
-    p.setColor(QPalette::Text, colour::black);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, colour::white);
+        p.setColor(group, QPalette::Text, colour::black);
+    }
+    // A disabled field looks disabled: grey text on the button face, as on the classic desktop.
+    p.setColor(QPalette::Disabled, QPalette::Base, colour::buttonFace);
+    p.setColor(QPalette::Disabled, QPalette::Text, colour::grayText);
     setPalette(p);
 }
 
@@ -80,13 +85,28 @@ SettingsField::SettingsField(const QString& name, const QString& initial, int ma
     setGeometry(place);
     setFocusPolicy(Qt::ClickFocus); // reached with the mouse only
     setFont(sansFont(13));
-    setTextColour(this, colour::black);
     setFrame(true);
+    remember();
+}
+
+void SettingsField::remember() {
+    // While the field is being edited, what it held before the edit stays remembered.
+    if (!editing_ && !IsNotInteger(text())) RememberedText = text();
+}
+
+void SettingsField::focusInEvent(QFocusEvent* e) {
+    // An edit begins when the field gets the focus, by whatever press or from code; coming back
+    // from another window or a popup menu continues the edit under way.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+        remember();
+        editing_ = true;
+    }
+    EventEdit::focusInEvent(e);
 }
 
 void SettingsField::rememberAndEmpty() {
     // A second click while the field is being edited keeps what was remembered at the first.
-    if (!editing_ && !IsNotInteger(text())) RememberedText = text();
+    remember();
     editing_ = true;
     clear();
     setFocus(Qt::MouseFocusReason);

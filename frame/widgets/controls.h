@@ -57,8 +57,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A numeric settings field: a click empties it and remembers what it held; leaving it (or Enter)
-// validates the entry and silently brings the old text back when it is not a whole number.
+// A numeric settings field: a click empties it; leaving it (or Enter) validates the entry and
+// silently brings the old text back when it is not a whole number. The text to bring back is
+// remembered when the field is made and whenever it gets the focus, however it gets it (a left,
+// right or middle press, or from code), so the field never goes empty.
 class SettingsField : public EventEdit {
     Q_OBJECT
 public:
@@ -72,9 +74,14 @@ public:
     // The click: remember the text and empty the field. Only the value held before editing began
     // is remembered (always a whole number), so a second click cannot lose it.
     void rememberAndEmpty();
+    // Remember the text as the value to bring back, unless an edit is under way.
+    void remember();
     // Trim, restore an invalid entry, and tell whether the text changed since the click.
     Exit validate();
     int value() const; // the whole number the field holds (it always holds one when left)
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     bool editing_ = false;

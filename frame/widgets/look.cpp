@@ -4,14 +4,18 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGraphicsEffect>
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 
 namespace frame {
 
@@ -55,6 +59,62 @@ void setTextColour(QWidget* w, const QColor& c) {
         p.setColor(QPalette::Text, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
+}
+
+namespace {
+// Draws the widget's own picture over copies of it in the outline colour, shifted one pixel in
+// every direction.
+class OutlineEffect : public QGraphicsEffect {
+public:
+    OutlineEffect(const QColor& colour, QObject* parent)
+        : QGraphicsEffect(parent), colour_(colour) {}
+
+    QRectF boundingRectFor(const QRectF& rect) const override {
+        return rect.adjusted(-1, -1, 1, 1);
+    }
+
+protected:
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, NoPad);
+        if (source.isNull()) return;
+        QPixmap halo(source.size());
+        halo.setDevicePixelRatio(source.devicePixelRatio());
+        halo.fill(Qt::transparent);
+        {
+            QPainter p(&halo);
+            p.drawPixmap(0, 0, source);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(halo.rect(), colour_);
+        }
+        const QTransform saved = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) painter->drawPixmap(offset + QPoint(dx, dy), halo);
+        painter->drawPixmap(offset, source);
+        painter->setWorldTransform(saved);
+    }
+
+private:
+    QColor colour_;
+};
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+} // namespace
+
+void setTextOutline(QWidget* w, const QColor& outline) {
+    w->setGraphicsEffect(new OutlineEffect(outline, w));
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void setBackground(QWidget* w, const QColor& c) {
@@ -110,9 +170,13 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
     app.setFont(sansFont(13));
+    // Qt's stock dialogs (the printer's, the page set-up's) write numbers and units after the
+    // default locale. The suite's own number routines do not depend on it.
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    QLocale::setDefault(dutch);
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(dutch, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 }
 

@@ -12,14 +12,17 @@ class QApplication;
 
 namespace frame {
 
-// Colours of the classic desktop palette the windows are designed in.
+// Colours of the classic desktop palette the windows are designed in. The system colours take
+// their values from one scheme, the classic grey one, so that every window keeps the contrasts
+// it was designed with (yellow score digits on the inactive-caption grey, for one).
 namespace colour {
-inline const QColor buttonShadow{160, 160, 160};
-inline const QColor teal{0, 128, 128};
-inline const QColor activeBorder{180, 180, 180};
-inline const QColor inactiveCaption{191, 205, 219};
+inline const QColor buttonFace{212, 208, 200};
+inline const QColor buttonShadow{128, 128, 128};
+inline const QColor activeBorder{212, 208, 200};
+inline const QColor inactiveCaption{128, 128, 128};
 inline const QColor desktop{58, 110, 165};
-inline const QColor grayText{109, 109, 109};
+inline const QColor grayText{128, 128, 128};
+inline const QColor teal{0, 128, 128};
 inline const QColor navy{0, 0, 128};
 inline const QColor maroon{128, 0, 0};
 inline const QColor purple{128, 0, 128};
@@ -54,6 +57,12 @@ inline QFont arialFont(int pixelSize, int style = Bold) {
 }
 
 void setTextColour(QWidget* w, const QColor& c);
+// A thin outline of the given colour around a label's text, for a text colour that lacks
+// contrast with the background it has to stand on.
+void setTextOutline(QWidget* w, const QColor& outline);
+// The contrast ratio of two colours, 1 (none) to 21 (black on white), as accessibility
+// guidelines measure it.
+double contrastRatio(const QColor& a, const QColor& b);
 void setBackground(QWidget* w, const QColor& c);
 // Windows open in the middle of the screen.
 void centreOnScreen(QWidget* window);
@@ -71,7 +80,8 @@ QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& tex
                          const QColor& colour);
 
 // Application-wide set-up shared by all programs: fonts the layouts name are mapped onto the
-// metric-compatible fonts installed here, and Qt's own dialogs speak Dutch.
+// metric-compatible fonts installed here, and Qt's own dialogs speak Dutch, also in their numbers
+// and units (decimal comma, millimetres), whatever the user's locale is.
 void prepareApplication(QApplication& app);
 
 } // namespace frame

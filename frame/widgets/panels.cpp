@@ -38,6 +38,8 @@ ScorePanel::ScorePanel(const QRect& place, QWidget* parent) : QFrame(parent) {
             sansFont(24), colour::black);
     Label8 = centred(this, QStringLiteral("Label8"), QStringLiteral("0"),
                      {(w - 105) / 2, top + 140, 105, 37}, sansFont(32), colour::blue);
+    // No grey lets both the yellow and the blue digits stand out: the blue ones get a white rim.
+    setTextOutline(Label8, colour::white);
     setHint(Label8, QStringLiteral("Maximum aantal punten in huidige reeks."));
     Label8->setAccessibleName(QStringLiteral("Maximum punten"));
     centred(this, QStringLiteral("Label40"), QStringLiteral("Maximum punten"),

@@ -8,6 +8,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -117,17 +118,44 @@ TEST_F(DesktopCopy, DesktopThatCannotBeWrittenGetsNothing) {
     EXPECT_EQ(read(root.filePath(u"a-file"_s)), QByteArray("not a folder"));
     EXPECT_EQ(desktopFiles(), QStringList{u"Rekenen"_s});
     EXPECT_TRUE(QDir(destination()).isEmpty());
+}
 
 #ifdef Q_OS_UNIX
-    if (::geteuid() != 0) { // permissions do not hold back the superuser
-        ASSERT_TRUE(QDir(destination()).removeRecursively());
-        ASSERT_TRUE(QFile::setPermissions(desktop(), QFile::ReadOwner | QFile::ExeOwner));
+// A desktop folder the user may not write to. Permissions do not hold back the superuser, so as
+// root the copy is tried by a child process that has become an ordinary user (nobody).
+TEST_F(DesktopCopy, DesktopWithoutWritePermissionGetsNothing) {
+    write(source(), "start file");
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(desktop(), readOnly));
+    if (::geteuid() != 0) {
         EXPECT_FALSE(copyWholeFile(source(), destination()));
-        QFile::setPermissions(desktop(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_TRUE(desktopFiles().isEmpty());
+    } else {
+        // The other user must reach the start file: only the desktop is closed to it.
+        const auto open = readOnly | QFile::WriteOwner;
+        ASSERT_TRUE(QFile::setPermissions(root.path(), open));
+        ASSERT_TRUE(QFile::setPermissions(root.filePath(u"install"_s), open));
+        ASSERT_TRUE(QFile::setPermissions(source(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadGroup | QFile::ReadOther));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            constexpr uid_t nobody = 65534;
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+            QFile readable(source());
+            if (!readable.open(QIODevice::ReadOnly)) ::_exit(2);
+            ::_exit(copyWholeFile(source(), destination()) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        // 0: refused; 1: the copy was made; 2: the start file was out of reach; 3: no user switch.
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-#endif
+    QFile::setPermissions(desktop(), readOnly | QFile::WriteOwner);
+    EXPECT_TRUE(desktopFiles().isEmpty());
 }
+#endif
 
 #ifdef Q_OS_UNIX
 // A write that stops half-way (here: the file size limit, as with a full disk) must neither

@@ -1,6 +1,7 @@
 #include "installation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -25,16 +26,16 @@ TEST(Installation, MapsProgramsSourceAndDesktopCopy) {
         {"programs beside the menu",
          Installation::beside(u"/opt/rekenen"_s, u"/home/p/Bureaublad"_s), u"Cijferend-Aftrekken"_s,
          u"/opt/rekenen/Cijferend-Aftrekken"_s, u"/opt/rekenen/Setup"_s,
-         u"/home/p/Bureaublad/Rekenen"_s},
+         u"/home/p/Bureaublad/Rekenen.desktop"_s},
         {"trailing separators are not doubled",
          Installation::beside(u"/opt/rekenen/"_s, u"/home/p/Desktop/"_s), u"Delen"_s,
-         u"/opt/rekenen/Delen"_s, u"/opt/rekenen/Setup"_s, u"/home/p/Desktop/Rekenen"_s},
+         u"/opt/rekenen/Delen"_s, u"/opt/rekenen/Setup"_s, u"/home/p/Desktop/Rekenen.desktop"_s},
         {"folders with blanks",
          Installation::beside(u"/opt/mijn rekenen"_s, u"/home/p q/Desktop"_s),
          u"Praktisch-Optellen"_s, u"/opt/mijn rekenen/Praktisch-Optellen"_s,
-         u"/opt/mijn rekenen/Setup"_s, u"/home/p q/Desktop/Rekenen"_s},
+         u"/opt/mijn rekenen/Setup"_s, u"/home/p q/Desktop/Rekenen.desktop"_s},
         {"root folder", Installation::beside(u"/"_s, u"/"_s), u"Kloklezen"_s, u"/Kloklezen"_s,
-         u"/Setup"_s, u"/Rekenen"_s},
+         u"/Setup"_s, u"/Rekenen.desktop"_s},
         {"Windows keeps the fixed folder and .exe names",
          Installation::windows(u"C:/Users/p/Desktop"_s), u"Cijferend-Aftrekken"_s,
          u"C:\\Rekenen\\Cijferend-Aftrekken.exe"_s, u"C:\\Rekenen\\Setup.exe"_s,
@@ -60,12 +61,13 @@ TEST(Installation, RunningSystemUsesTheMenusOwnFolderAndTheUsersDesktop) {
 #ifdef Q_OS_WIN
     EXPECT_EQ(here.folder(), u"C:\\Rekenen"_s);
 #else
-    // The folder of the executable, not the working directory.
+    // The folder of the executable, not the working directory (the test runs elsewhere).
+    ASSERT_NE(QDir::currentPath(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(here.folder(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(here.programPath(u"Delen"_s), QCoreApplication::applicationDirPath() + u"/Delen"_s);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty()) {
-        EXPECT_EQ(here.desktopCopyDestination(), desktop + u"/Rekenen"_s);
+        EXPECT_EQ(here.desktopCopyDestination(), desktop + u"/Rekenen.desktop"_s);
     }
 #endif
 }

@@ -45,6 +45,12 @@ private:
     template <typename T> static T* control(TForm1& w, const QString& name) {
         return w.findChild<T*>(name);
     }
+    // A runnable file in the installation folder under a program's name.
+    bool installProgram(const QString& name) {
+        QFile f(installDir() + u'/' + name);
+        return f.open(QIODevice::WriteOnly) && f.write("#!/bin/sh\n") > 0 &&
+               f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -95,6 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QRect, place);
         QFETCH(QString, program);
+        QVERIFY(installProgram(program));
         auto w = shownWindow(starter);
         QVERIFY(w);
         auto* button = control<QPushButton>(*w, name);
@@ -108,6 +115,60 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(starter.started, QStringList{installDir() + u'/' + program});
         QVERIFY(w->isVisible()); // the menu stays open
+        QVERIFY(QFile::remove(installDir() + u'/' + program));
+    }
+
+    // Only the programs in the installation folder can be started: the other buttons keep their
+    // place and caption but are unavailable and say why. A file that cannot be run or a folder
+    // under a program's name does not count.
+    void buttonsOfMissingProgramsAreUnavailable() {
+        QVERIFY(installProgram(u"Delen"_s));
+        QVERIFY(installProgram(u"Splitsen"_s));
+        {
+            QFile notRunnable(installDir() + u"/Breuken"_s);
+            QVERIFY(notRunnable.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(installDir()).mkdir(u"Kloklezen"_s));
+        auto w = shownWindow(starter);
+        QVERIFY(w);
+        QStringList enabled;
+        for (const auto* b : w->findChildren<rekenen::GlyphButton*>()) {
+            if (b->isEnabled()) {
+                enabled << b->text();
+                QVERIFY(b->toolTip().isEmpty());
+            } else {
+                QVERIFY2(b->toolTip().contains(u"niet geïnstalleerd"_s), qPrintable(b->text()));
+                QVERIFY(b->toolTip().contains(installDir()));
+                QCOMPARE(b->accessibleDescription(), b->toolTip());
+                QVERIFY(b->isVisible());
+            }
+        }
+        enabled.sort();
+        QCOMPARE(enabled, (QStringList{u"Delen"_s, u"Splitsen"_s}));
+
+        // Escape and a click on an unavailable button start nothing.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QTest::mouseClick(control<QPushButton>(*w, u"BitBtn5"_s), Qt::LeftButton);
+        QVERIFY(starter.started.isEmpty());
+        QTest::mouseClick(control<QPushButton>(*w, u"BitBtn14"_s), Qt::LeftButton);
+        QCOMPARE(starter.started, QStringList{installDir() + u"/Splitsen"_s});
+
+        // A program installed while the menu is open can be started once the menu is active
+        // again.
+        QVERIFY(installProgram(u"Optellen"_s));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(control<QPushButton>(*w, u"BitBtn1"_s)->isEnabled());
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(starter.started.last(), installDir() + u"/Optellen"_s);
+
+        for (const QString& name : {u"Delen"_s, u"Splitsen"_s, u"Breuken"_s, u"Optellen"_s})
+            QVERIFY(QFile::remove(installDir() + u'/' + name));
+        QVERIFY(QDir(installDir()).rmdir(u"Kloklezen"_s));
     }
 
     void windowIsBorderlessWithTitleLogoAndClosePicture() {
@@ -144,11 +205,16 @@ private Q_SLOTS:
     }
 
     void escapeStartsTheProgramOfTheFirstButton() {
+        QVERIFY(installProgram(u"Optellen"_s));
+        QVERIFY(installProgram(u"Honderdveld"_s));
         auto w = shownWindow(starter);
         QVERIFY(w);
         control<QPushButton>(*w, u"BitBtn12"_s)->setFocus();
+        QVERIFY(control<QPushButton>(*w, u"BitBtn12"_s)->hasFocus());
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QCOMPARE(starter.started, QStringList{installDir() + u"/Optellen"_s});
+        QVERIFY(QFile::remove(installDir() + u"/Optellen"_s));
+        QVERIFY(QFile::remove(installDir() + u"/Honderdveld"_s));
     }
 
     void closePictureClosesTheWindow() {
@@ -161,19 +227,20 @@ private Q_SLOTS:
 
     void firstActivationCopiesTheStartFileToTheDesktop() {
         const QString source = installDir() + u"/Setup"_s;
-        const QString copy = desktopDir() + u"/Rekenen"_s;
+        const QString copy = desktopDir() + u"/Rekenen.desktop"_s;
         QFile::remove(copy);
+        const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Rekenen\nExec=x\n";
         {
             QFile f(source);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("#!/bin/sh\nexit 0\n");
+            f.write(entry);
         }
         auto w = shownWindow(starter);
         QVERIFY(w);
         QTRY_VERIFY(QFile::exists(copy));
         QFile f(copy);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("#!/bin/sh\nexit 0\n"));
+        QCOMPARE(f.readAll(), entry);
         QVERIFY(QFile::remove(source));
     }
 
@@ -202,8 +269,21 @@ private Q_SLOTS:
                      qPrintable(u"%1 needs %2 pixels, has %3"_s.arg(b->text()).arg(needed).arg(
                          b->captionRect().width())));
         }
+        // On request, a screenshot of the menu with the suite's programs installed.
         const QByteArray shot = qgetenv("REKENEN_SCREENSHOT");
-        if (!shot.isEmpty()) QVERIFY(w->grab().save(QFile::decodeName(shot)));
+        if (shot.isEmpty()) return;
+        const QStringList suite = {u"Delen"_s,       u"Breuken"_s,   u"Omzetten"_s,
+                                   u"Honderdveld"_s, u"Kloklezen"_s, u"Splitsen"_s};
+        for (const QString& program : suite) QVERIFY(installProgram(program));
+        w->activateWindow();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(w->grab().save(QFile::decodeName(shot)));
+        for (const QString& program : suite) QVERIFY(QFile::remove(installDir() + u'/' + program));
     }
 };
 

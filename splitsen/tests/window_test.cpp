@@ -194,6 +194,24 @@ private Q_SLOTS:
         QCOMPARE(text("Reeksteller"), QStringLiteral("3"));
     }
 
+    // Enter in the answer is the OK button: a pupil works through the exercises from the
+    // keyboard. An answer that is not a whole number stays, as with OK.
+    void enterInTheAnswerActsAsOk() {
+        typeAnswer(QString::number(rightPart()));
+        QTest::keyClick(w->RechterSplitsgetal, Qt::Key_Return);
+        QCOMPARE(score(), QStringLiteral("1 OP 1"));
+        QCOMPARE(text("Reeksteller"), QStringLiteral("2"));
+        QVERIFY(w->RechterSplitsgetal->hasFocus());
+        QVERIFY(w->RechterSplitsgetal->text().isEmpty());
+        QTest::keyClicks(w->RechterSplitsgetal, QString::number(rightPart() + 1));
+        QTest::keyClick(w->RechterSplitsgetal, Qt::Key_Enter);
+        QCOMPARE(score(), QStringLiteral("1 OP 2"));
+        QTest::keyClicks(w->RechterSplitsgetal, QStringLiteral("x"));
+        QTest::keyClick(w->RechterSplitsgetal, Qt::Key_Return);
+        QCOMPARE(score(), QStringLiteral("1 OP 2"));
+        QCOMPARE(w->RechterSplitsgetal->text(), QStringLiteral("x"));
+    }
+
     void tenExercisesWithSevenRight() {
         for (int k = 0; k < 10; ++k) answerAndOk(QString::number(rightPart() + (k < 7 ? 0 : 2)));
         QCOMPARE(score(), QStringLiteral("7 OP 10"));
@@ -408,6 +426,14 @@ private Q_SLOTS:
         QCOMPARE(w->MaxSplitsgetal->maxLength(), 6);
         QCOMPARE(w->OnderliggendeGetallen->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->MaxSplitsgetal->focusPolicy(), Qt::ClickFocus);
+    }
+
+    void screenshot() {
+        const QByteArray dir = qgetenv("REKENEN_SCREENSHOTS");
+        if (dir.isEmpty()) QSKIP("set REKENEN_SCREENSHOTS to a folder to save screenshots");
+        answerAndOk(QString::number(rightPart()));
+        typeAnswer(QString::number(rightPart() + 1));
+        w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/splitsen.png"));
     }
 };
 

@@ -94,6 +94,21 @@ private Q_SLOTS:
         QVERIFY(!route->dialog()); // gone, and never shown again
     }
 
+    // The main window is disabled, but its close box still works: the dialog closes with it, and
+    // neither a new sheet nor a print run follows, not even from a queued OK.
+    void closingTheMainWindowClosesTheDialogAndPrintsNothing() {
+        TPrintDialoog1* d = openDialog();
+        QVERIFY(d);
+        QPointer<TPrintDialoog1> watched = d;
+        QVERIFY(!window->isEnabled());
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!route->dialog());
+        QTRY_VERIFY(!watched);
+        QVERIFY(!route->requested());
+        QCOMPARE(activations, 0);
+    }
+
     void escapeAndCancelCloseWithoutAPrint_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Cancel") << false;
@@ -135,8 +150,12 @@ private Q_SLOTS:
 
         QCOMPARE(test::pdfLines(file), test::collapsedLines(text));
         QCOMPARE(test::pdfPages(file), 1);
-        QVERIFY2(test::pdfFonts(file).contains(QStringLiteral("LiberationSerif")),
-                 qPrintable(test::pdfFonts(file)));
+        // Regular weight, although the application's default font (set up as in the programs)
+        // is bold.
+        QVERIFY(QApplication::font().bold());
+        const QString fonts = test::pdfFonts(file);
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
+        QVERIFY2(!fonts.contains(QStringLiteral("Bold")), qPrintable(fonts));
     }
 
     // Each line of a full worksheet fits the width of an A4 page.

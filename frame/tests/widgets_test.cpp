@@ -1,0 +1,111 @@
+// The application set-up every program shares, the program's identity towards the desktop, and
+// the looks of the shared controls: what a pupil and a teacher see whatever the machine's settings.
+#include "controls.h"
+#include "identity.h"
+#include "look.h"
+#include "panels.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TEST(Application, StockDialogsWriteDutchNumbersAndMetricUnitsWhateverTheUsersLocale) {
+    ASSERT_EQ(QLocale::system().language(), QLocale::English); // set up in main() below
+    EXPECT_EQ(QLocale().decimalPoint(), u","_s);
+    EXPECT_EQ(QLocale().measurementSystem(), QLocale::MetricSystem);
+    EXPECT_EQ(QLocale().toString(2.5), u"2,5"_s);
+}
+
+TEST(Identity, DesktopIdsOfTheSuitesPrograms) {
+    EXPECT_EQ(frame::desktopId(u"Rekenen"_s), u"rekenen"_s);
+    EXPECT_EQ(frame::desktopId(u"Delen"_s), u"rekenen-delen"_s);
+    EXPECT_EQ(frame::desktopId(u"Honderdveld"_s), u"rekenen-honderdveld"_s);
+}
+
+// An installed program finds its icons in the data folder of its prefix, in every size there.
+TEST(Identity, InstalledIconIsFoundBesideTheProgram) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString programs = prefix.filePath(u"lib/rekenen"_s);
+    ASSERT_TRUE(QDir().mkpath(programs));
+    for (int size : {16, 48}) {
+        const QString dir = prefix.filePath(u"share/icons/hicolor/%1x%1/apps"_s.arg(size));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(dir + u"/rekenen-delen.png"_s));
+    }
+    const QIcon icon = frame::installedIcon(u"rekenen-delen"_s, programs);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {48, 48}}));
+    EXPECT_TRUE(frame::installedIcon(u"rekenen-splitsen"_s, programs).isNull());
+}
+
+TEST(Identity, ProgramNamesItsDesktopEntry) {
+    // Not installed: no icon, but the desktop entry is named all the same.
+    EXPECT_FALSE(frame::setProgramIdentity(u"Splitsen"_s));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), u"rekenen-splitsen"_s);
+}
+
+// The large score digits are readable from the back of a classroom: at least 3:1 against what
+// surrounds them (the blue ones cannot have that on the same grey as the yellow ones, so they
+// are rimmed).
+TEST(Looks, ScoreDigitsStandOut) {
+    QWidget window;
+    frame::ScorePanel panel({0, 0, 177, 313}, &window);
+    const QColor background = panel.palette().color(QPalette::Window);
+    const QColor earned = panel.Label6->palette().color(QPalette::WindowText);
+    EXPECT_GE(frame::contrastRatio(earned, background), 3.0);
+    const QColor maximum = panel.Label8->palette().color(QPalette::WindowText);
+    ASSERT_NE(panel.Label8->graphicsEffect(), nullptr);
+    EXPECT_GE(frame::contrastRatio(maximum, frame::colour::white), 3.0);
+    EXPECT_LT(frame::contrastRatio(maximum, background), 3.0);
+
+    // The rim is really drawn: white pixels around the blue digits.
+    panel.ShowScore(10, 10);
+    const QImage shot = panel.Label8->grab().toImage();
+    bool rim = false;
+    for (int y = 0; y < shot.height() && !rim; ++y)
+        for (int x = 0; x < shot.width() && !rim; ++x)
+            rim = shot.pixelColor(x, y) == frame::colour::white;
+    EXPECT_TRUE(rim);
+}
+
+TEST(Looks, ContrastRatioOfKnownPairs) {
+    EXPECT_NEAR(frame::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(frame::contrastRatio(Qt::white, Qt::white), 1.0, 0.01);
+    EXPECT_NEAR(frame::contrastRatio(QColor(255, 255, 0), QColor(191, 205, 219)), 1.5, 0.05);
+}
+
+// A disabled field (settings while a countdown runs) looks disabled, not editable.
+TEST(Looks, DisabledFieldLooksDisabled) {
+    QWidget window;
+    frame::SettingsField field(u"Veld"_s, u"10"_s, 3, {0, 0, 50, 20}, &window);
+    const QPalette& p = field.palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), frame::colour::white);
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), frame::colour::black);
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Base), frame::colour::white);
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Text), frame::colour::black);
+    window.setEnabled(false);
+    const QImage shot = field.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, 3), p.color(QPalette::Disabled, QPalette::Base));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A user whose machine speaks English: the programs still write Dutch numbers.
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// How a program of the suite names itself to the desktop: its desktop entry (so that docks and
+// task bars match its windows to that entry) and its installed icon as the icon of every window.
+
+#include <QIcon>
+#include <QString>
+
+namespace frame {
+
+// The desktop entry id of a program of the suite: "rekenen" for the menu Rekenen,
+// "rekenen-<name in lower case>" for the others ("rekenen-delen").
+QString desktopId(const QString& program);
+
+// The program's icon as installed beside it: the PNG files
+// <programDir>/<path to the data folder>/icons/hicolor/<n>x<n>/apps/<id>.png, all sizes found;
+// where none is installed there, the desktop's icon theme; a null icon when neither has it.
+QIcon installedIcon(const QString& id, const QString& programDir);
+
+// Sets the application's desktop file name and, where the program is installed, its window icon
+// to the installed icon. Call it in main() with the program's name ("Delen"), after the
+// application object is made. Returns whether an installed icon was found.
+bool setProgramIdentity(const QString& program);
+
+} // namespace frame
