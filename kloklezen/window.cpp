@@ -276,6 +276,10 @@ void TForm1::buildSettings() {
                                   kTwentyFourCaption, {388, 52, 130, 20}, colour::white);
     for (QRadioButton* r : {TwaalfUren, VierentwintigUren}) r->setFocusPolicy(Qt::NoFocus);
     TwaalfUren->setChecked(true);
+    // One of each set stays chosen (a click on the chosen one does not take it away).
+    auto* hours = new QButtonGroup(Instellingen);
+    hours->addButton(TwaalfUren);
+    hours->addButton(VierentwintigUren);
 
     Panel7 = makePanel(Instellingen, QStringLiteral("Panel7"), {535, 12, 150, 70}, colour::teal,
                        QFrame::Sunken);
@@ -288,6 +292,8 @@ void TForm1::buildSettings() {
                         colour::white);
     for (QRadioButton* r : {Cijfers, Punten, Romeins}) r->setFocusPolicy(Qt::NoFocus);
     Cijfers->setChecked(true);
+    auto* numerals = new QButtonGroup(Panel7);
+    for (QRadioButton* r : {Cijfers, Punten, Romeins}) numerals->addButton(r);
 
     Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {708, 26, 35, 33},
                                 Instellingen);

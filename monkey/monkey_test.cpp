@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "delen/window.h"
+#include "kloklezen/window.h"
 #include "splitsen/window.h"
 
 #include <QCheckBox>
@@ -60,6 +61,11 @@ private Q_SLOTS:
         QTest::newRow("checked points not the GOED rows") << u"Delen"_s << 6 << u"GOED"_s;
         QTest::newRow("row without a quotient") << u"Delen"_s << 7 << u"no quotient"_s;
         QTest::newRow("exercise number out of step") << u"Splitsen"_s << 8 << u"exercise number"_s;
+        QTest::newRow("clock: points above the maximum") << u"Kloklezen"_s << 9 << u"points of"_s;
+        QTest::newRow("clock: hand not where its value puts it")
+            << u"Kloklezen"_s << 10 << u"hour hand is drawn"_s;
+        QTest::newRow("clock: countdown left running on the start screen")
+            << u"Kloklezen"_s << 11 << u"left running"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -110,6 +116,15 @@ private Q_SLOTS:
             break;
         case 8:
             static_cast<splitsen::TForm1*>(w.get())->Reeksteller->setText(u"5"_s);
+            break;
+        case 9:
+            static_cast<kloklezen::TForm1*>(w.get())->score.PointsEarned = 1;
+            break;
+        case 10:
+            static_cast<kloklezen::TForm1*>(w.get())->HandHour += 1;
+            break;
+        case 11:
+            static_cast<kloklezen::TForm1*>(w.get())->countdown->start(60);
             break;
         }
         settle();

@@ -149,6 +149,18 @@ private Q_SLOTS:
         QCOMPARE(w->HourTip.tip, pointAt(w->geometry, 0.0, 100));
     }
 
+    void aClickOnTheChosenRadioButtonKeepsItChosen() {
+        for (QRadioButton* r : {w->TwaalfUren, w->Cijfers}) {
+            QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(3, 10));
+            QVERIFY(r->isChecked());
+        }
+        click(w->AnaloogDigitaal);
+        for (QRadioButton* r : {w->UrenAan, w->Notitie[0]}) {
+            click(r);
+            QVERIFY(r->isChecked());
+        }
+    }
+
     void numeralStylesChangeCaptionsNotPlaces() {
         const QPoint m20 = w->MarkControls[20]->pos();
         click(w->Romeins);
