@@ -328,6 +328,10 @@ void TForm1::buildClock() {
         m->installEventFilter(this);
         MarkControls[i] = m;
     }
+    // The numeral boxes reach over the dots beside them: the dots lie on top, so that every mark
+    // can be pointed at where it is seen.
+    for (Mark* m : MarkControls)
+        if (!isHourMark(m->index)) m->raise();
     UurWijzerKnop = new Knob(QStringLiteral("UurWijzerKnop"), this);
     MinutenWijzerKnop = new Knob(QStringLiteral("MinutenWijzerKnop"), this);
     SecondenWijzerKnop = new Knob(QStringLiteral("SecondenWijzerKnop"), this);
@@ -767,10 +771,9 @@ void TForm1::M0Click() {
 }
 
 int TForm1::markUnder(const QPoint& globalPos) const {
-    const QPoint p = mapFromGlobal(globalPos);
-    for (const Mark* m : MarkControls)
-        if (m->geometry().contains(p)) return m->index;
-    return -1;
+    // The mark on top where marks overlap (the numeral boxes reach over their neighbours' dots).
+    const auto* m = qobject_cast<const Mark*>(childAt(mapFromGlobal(globalPos)));
+    return m ? m->index : -1;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -911,6 +914,8 @@ void TForm1::resetKnobBrushes() {
 }
 
 void TForm1::Notitie1Click() {
+    // A button of a hidden panel can keep the keyboard focus: it does nothing then.
+    if (KeuzePaneel->isHidden() || ExerciseMode == 0) return;
     Instellingen->setEnabled(false);
     showStartIfMinutes();
     KeuzePaneel->hide();
@@ -993,6 +998,7 @@ void TForm1::CheckAnswer() {
 }
 
 void TForm1::ADControleKnopMouseDown() {
+    if (ADOefening->isHidden()) return;
     CheckAnswer();
 }
 
@@ -1032,6 +1038,7 @@ void TForm1::enterInField(QLineEdit* field) {
 }
 
 void TForm1::ADKnop1Click() {
+    if (ADOefening->isHidden() || ADKnop1->isHidden()) return;
     Instellingen->setEnabled(true);
     KeuzePaneel->show();
     ADOefening->hide();
@@ -1140,6 +1147,7 @@ void TForm1::TimerMinutenExit() {
 }
 
 void TForm1::StartknopClick() {
+    if (Startknop->isHidden()) return;
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
     if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
     Instellingen->setEnabled(false);
@@ -1175,6 +1183,7 @@ void TForm1::TimeOut() {
 }
 
 void TForm1::OKKnop1Click() {
+    if (OKKnop1->isHidden()) return;
     Instellingen->setEnabled(true);
     countdown->stop();
     KlokVenster->hide();

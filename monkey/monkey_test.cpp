@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTest::newRow("clock: hand not where its value puts it")
             << u"Kloklezen"_s << 10 << u"hour hand is drawn"_s;
         QTest::newRow("clock: countdown left running on the start screen")
-            << u"Kloklezen"_s << 11 << u"left running"_s;
+            << u"Kloklezen"_s << 11 << u"countdown is left running"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);

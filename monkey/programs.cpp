@@ -165,10 +165,13 @@ QString kloklezenInvariant(QWidget& window, const Fakes& f) {
     const QString digital = kloklezen::digitalClockText(f.clock.now().time(), w.twelveHour());
     if (w.DigiKlok->text() != digital)
         return u"the digital clock shows %1 at %2"_s.arg(w.DigiKlok->text(), digital);
-    if (w.ExerciseMode == 0 &&
-        (w.countdown->TimerRunning || w.countdown->Timer1->isActive() || w.Timer3->isActive() ||
-         w.KlokVenster->isVisibleTo(&w) || w.OKKnop1->isVisibleTo(&w)))
-        return u"a countdown or a hand run is left running on the start screen"_s;
+    if (w.ExerciseMode == 0) {
+        if (w.countdown->TimerRunning || w.countdown->Timer1->isActive())
+            return u"the countdown is left running on the start screen"_s;
+        if (w.Timer3->isActive()) return u"the hands run toward a task on the start screen"_s;
+        if (w.KlokVenster->isVisibleTo(&w) || w.OKKnop1->isVisibleTo(&w))
+            return u"the countdown or RESET is left on the start screen"_s;
+    }
     if (w.Startknop->isVisibleTo(&w) && w.countdown->TimerRunning)
         return u"START is shown while the countdown runs"_s;
     if (!w.Timer2->isActive()) return u"the live clock stopped"_s;
