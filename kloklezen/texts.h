@@ -13,7 +13,8 @@ namespace kloklezen {
 using frame::ControlText;
 
 inline const QString kCaption = QStringLiteral("Kloklezen v.2.1 (QVK)");
-inline const QString kApplicationTitle = QStringLiteral("Kloklezen v.2.1");
+// The name the desktop knows the program by; the window keeps its own caption.
+inline const QString kApplicationTitle = QStringLiteral("Kloklezen");
 
 // Tooltips and fixed help texts. The entry fields' and knobs' help texts depend on the direction
 // (below); the entry fields show their tooltips only in the analog-to-digital direction.
