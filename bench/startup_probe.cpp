@@ -4,6 +4,7 @@
 // shows that program's main window, made as its main.cpp makes it.
 #include "breuken/window.h"
 #include "delen/window.h"
+#include "kloklezen/window.h"
 #include "look.h"
 #include "omzetten/window.h"
 #include "rekenen/installation.h"
@@ -76,6 +77,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<splitsen::TForm1>();
+             }},
+            {"kloklezen",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<kloklezen::TForm1>();
              }},
             {"rekenen",
              [](QApplication&) {

@@ -8,6 +8,7 @@
 #include "breuken/window.h"
 #include "controls.h"
 #include "delen/window.h"
+#include "kloklezen/window.h"
 #include "omzetten/window.h"
 #include "splitsen/window.h"
 
@@ -70,6 +71,11 @@ private Q_SLOTS:
         QTest::newRow("prefix not ticked") << u"Omzetten"_s << 12 << u"do not allow"_s;
         QTest::newRow("centi unticked") << u"Omzetten"_s << 13 << u"Centi"_s;
         QTest::newRow("every prefix ticked") << u"Omzetten"_s << 14 << QString();
+        QTest::newRow("clock: points above the maximum") << u"Kloklezen"_s << 15 << u"points of"_s;
+        QTest::newRow("clock: hand not where its value puts it")
+            << u"Kloklezen"_s << 16 << u"hour hand is drawn"_s;
+        QTest::newRow("clock: countdown left running on the start screen")
+            << u"Kloklezen"_s << 17 << u"countdown is left running"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -145,6 +151,15 @@ private Q_SLOTS:
         }
         case 14:
             pupil.click(static_cast<omzetten::TForm1*>(w.get())->Label3);
+            break;
+        case 15:
+            static_cast<kloklezen::TForm1*>(w.get())->score.PointsEarned = 1;
+            break;
+        case 16:
+            static_cast<kloklezen::TForm1*>(w.get())->HandHour += 1;
+            break;
+        case 17:
+            static_cast<kloklezen::TForm1*>(w.get())->countdown->start(60);
             break;
         }
         settle();

@@ -1,0 +1,15 @@
+#include "look.h"
+#include "texts.h"
+#include "window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    QApplication::setApplicationName(kloklezen::kApplicationTitle);
+    kloklezen::TForm1 window;
+    frame::centreOnScreen(&window);
+    window.show();
+    return app.exec();
+}
