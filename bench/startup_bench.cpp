@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const QStringList programs = {QStringLiteral("delen"), QStringLiteral("breuken"),
-                                  QStringLiteral("splitsen"), QStringLiteral("rekenen")};
+                                  QStringLiteral("omzetten"), QStringLiteral("splitsen"),
+                                  QStringLiteral("rekenen")};
     QStringList all = programs;
     all.prepend(QStringLiteral("floor"));
     std::map<QString, std::vector<double>> ms, peak;

@@ -5,6 +5,7 @@
 #include "breuken/window.h"
 #include "delen/window.h"
 #include "look.h"
+#include "omzetten/window.h"
 #include "rekenen/installation.h"
 #include "rekenen/oefeningenmenu.h"
 #include "rekenen/processstarter.h"
@@ -65,6 +66,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<breuken::TForm1>();
+             }},
+            {"omzetten",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<omzetten::TForm1>();
              }},
             {"splitsen",
              [](QApplication& app) {

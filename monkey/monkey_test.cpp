@@ -8,12 +8,14 @@
 #include "breuken/window.h"
 #include "controls.h"
 #include "delen/window.h"
+#include "omzetten/window.h"
 #include "splitsen/window.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <cstdio>
 
@@ -64,6 +66,10 @@ private Q_SLOTS:
         QTest::newRow("row expecting another answer")
             << u"Breuken"_s << 9 << u"expects -1 instead"_s;
         QTest::newRow("denominator 1") << u"Breuken"_s << 10 << u"below the smallest"_s;
+        QTest::newRow("answer of another task") << u"Omzetten"_s << 11 << u"row 3"_s;
+        QTest::newRow("prefix not ticked") << u"Omzetten"_s << 12 << u"do not allow"_s;
+        QTest::newRow("centi unticked") << u"Omzetten"_s << 13 << u"Centi"_s;
+        QTest::newRow("every prefix ticked") << u"Omzetten"_s << 14 << QString();
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -120,6 +126,25 @@ private Q_SLOTS:
             break;
         case 10:
             static_cast<breuken::TForm1*>(w.get())->rows[3].noemer->setText(u"1"_s);
+            break;
+        case 11:
+            static_cast<omzetten::TForm1*>(w.get())->rows[2].doel->setText(u"femtometer"_s);
+            break;
+        case 12: { // a kilometer task that no ticked box allows, with its right answer
+            auto* window = static_cast<omzetten::TForm1*>(w.get());
+            window->rows[4].teller->setText(u"1  kilometer"_s);
+            window->rows[4].doel->setText(u"meter"_s);
+            window->ExpectedAnswerText[4] = u"1000"_s;
+            break;
+        }
+        case 13: {
+            QCheckBox* centi = static_cast<omzetten::TForm1*>(w.get())->prefixBoxes[5];
+            QSignalBlocker quiet(centi);
+            centi->setChecked(false);
+            break;
+        }
+        case 14:
+            pupil.click(static_cast<omzetten::TForm1*>(w.get())->Label3);
             break;
         }
         settle();
