@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace breuken;
@@ -163,6 +164,30 @@ private Q_SLOTS:
             f.click(w->Kontroleer);
             f.click(w->VolgendeOefening);
         }
+    }
+
+    // Numbers of up to fifteen characters ("-2147483647,999") are shown whole in their labels.
+    void theLongestNumbersFitTheirLabels() {
+        f.click(w->GeheleGetallen);
+        f.enterSetting(w->CijfersNaDeKomma, QStringLiteral("3"));
+        f.click(w->Negatief);
+        f.enterSetting(w->MaxGetal, QStringLiteral("2147483647"));
+        f.enterSetting(w->MaxNoemer, QStringLiteral("999999"));
+        f.enterSetting(w->MaxTeller, QStringLiteral("999999"));
+        int longest = 0;
+        for (int sheet = 0; sheet < 20; ++sheet) {
+            for (const auto& r : w->rows) {
+                for (QLabel* label : {r.teller, r.noemer, r.getal}) {
+                    longest = std::max(longest, int(label->text().size()));
+                    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                                 label->width(),
+                             qPrintable(label->text()));
+                }
+            }
+            f.click(w->Kontroleer);
+            f.click(w->VolgendeOefening);
+        }
+        QVERIFY(longest >= 14);
     }
 
     void stopImageEndsTheProgram() {

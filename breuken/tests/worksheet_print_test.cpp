@@ -184,8 +184,14 @@ private Q_SLOTS:
         if (dir.isEmpty()) QSKIP("set REKENEN_SCREENSHOTS to a folder to save screenshots");
         frame::TPrintDialoog1* d = clickPrinterImage();
         QVERIFY(d);
-        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/breuken-print.png"));
-        QTest::mouseClick(d->CancelKnop, Qt::LeftButton);
+        const QString folder = QString::fromLocal8Bit(dir);
+        d->grab().save(folder + QStringLiteral("/breuken-print.png"));
+        // The printed sheets themselves, to look at (pdftoppm makes pictures of them).
+        printer = std::make_unique<FakePrinter>(folder + QStringLiteral("/breuken-werkblad.pdf"));
+        w->printing.setPrinterPort(printer.get());
+        d->CheckBox1->setChecked(true);
+        QTest::mouseClick(d->OKKnop, Qt::LeftButton);
+        QCOMPARE(printer->documents.size(), 2);
     }
 };
 
