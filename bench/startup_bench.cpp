@@ -1,22 +1,31 @@
-// Start-up to the first painted frame, Delen against a bare Qt window of the same size, measured in
-// one run with the two alternating, reported as the ratio of the medians.
+// Start-up to the first painted frame of every program against the floor (a window of Delen's size
+// with one label and one edit), measured in one run with all of them alternating, reported as the
+// ratio of the medians of time and of peak memory, one line per program and the worst.
 // Usage: startup_bench [runs]   (QT_QPA_PLATFORM decides where the windows go; offscreen works)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
-double startOnce(const QString& which) {
+struct Run {
+    double ms = -1;
+    double peakKiB = 0;
+};
+
+Run startOnce(const QString& which) {
     QProcess probe;
     QElapsedTimer timer;
     timer.start();
     probe.start(QStringLiteral(STARTUP_PROBE), {which});
-    if (!probe.waitForFinished(30000) || !probe.readAllStandardOutput().contains("painted"))
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
+    if (!probe.waitForFinished(30000)) return {};
+    const QByteArray out = probe.readAllStandardOutput().trimmed();
+    if (!out.startsWith("painted ")) return {};
+    return {timer.nsecsElapsed() / 1e6, out.mid(8).toDouble()};
 }
 
 double median(std::vector<double> v) {
@@ -27,24 +36,37 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    std::vector<double> delen, bare, label;
-    for (const char* which : {"bare", "label", "delen"})
-        startOnce(QString::fromLatin1(which)); // warm caches
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const QStringList programs = {QStringLiteral("delen"), QStringLiteral("splitsen"),
+                                  QStringLiteral("rekenen")};
+    QStringList all = programs;
+    all.prepend(QStringLiteral("floor"));
+    std::map<QString, std::vector<double>> ms, peak;
+    for (const QString& which : all) startOnce(which); // warm caches
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(startOnce(QStringLiteral("bare")));
-        label.push_back(startOnce(QStringLiteral("label")));
-        delen.push_back(startOnce(QStringLiteral("delen")));
-        if (bare.back() < 0 || label.back() < 0 || delen.back() < 0) {
-            std::fprintf(stderr, "a probe did not paint\n");
-            return 1;
+        for (const QString& which : all) {
+            const Run r = startOnce(which);
+            if (r.ms < 0) {
+                std::fprintf(stderr, "%s did not paint\n", qPrintable(which));
+                return 1;
+            }
+            ms[which].push_back(r.ms);
+            peak[which].push_back(r.peakKiB);
         }
     }
-    const double d = median(delen), b = median(bare), l = median(label);
-    std::printf("first painted frame, median of %d runs: Delen %.1f ms, bare window %.1f ms, "
-                "bare window with one label %.1f ms\n",
-                runs, d, b, l);
-    std::printf("ratio Delen / bare window: %.2f; Delen / window with one label: %.2f\n", d / b,
-                d / l);
+    const double floorMs = median(ms[QStringLiteral("floor")]);
+    const double floorPeak = median(peak[QStringLiteral("floor")]);
+    std::printf("first painted frame, median of %d runs; floor %.1f ms, %.0f KiB peak\n", runs,
+                floorMs, floorPeak);
+    double worstTime = 0, worstPeak = 0;
+    for (const QString& p : programs) {
+        const double t = median(ms[p]) / floorMs, m = median(peak[p]) / floorPeak;
+        std::printf("%-12s %6.1f ms  time %.2fx  peak memory %.2fx\n", qPrintable(p), median(ms[p]),
+                    t, m);
+        worstTime = std::max(worstTime, t);
+        worstPeak = std::max(worstPeak, m);
+    }
+    std::printf("worst: time %.2fx, peak memory %.2fx (goal: both within 1.15x)\n", worstTime,
+                worstPeak);
     return 0;
 }

@@ -1,14 +1,23 @@
-// Shows one window and exits as soon as its first frame has been painted.
-// "startup_probe delen" shows Delen; "startup_probe bare" a bare window of the same size;
-// "startup_probe label" that bare window with one line of text (what any text costs at start-up).
+// Shows one window and exits as soon as its first frame has been painted, printing "painted" and
+// the peak memory of the process in KiB. "startup_probe floor" shows the floor every program is
+// measured against: a window of Delen's size with one label and one edit. "startup_probe <program>"
+// shows that program's main window, made as its main.cpp makes it.
+#include "delen/window.h"
 #include "look.h"
-#include "window.h"
+#include "rekenen/installation.h"
+#include "rekenen/oefeningenmenu.h"
+#include "rekenen/processstarter.h"
+#include "splitsen/window.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/resource.h>
 
 namespace {
 // Quits the application once the watched window has painted.
@@ -18,7 +27,10 @@ public:
         if (e->type() == QEvent::Paint && !done_) {
             done_ = true;
             QTimer::singleShot(0, qApp, [] {
-                std::puts("painted");
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("painted %ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
                 QCoreApplication::quit();
             });
         }
@@ -28,21 +40,51 @@ public:
 private:
     bool done_ = false;
 };
+
+std::unique_ptr<QWidget> floorWindow(QApplication&) {
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(887, 647);
+    new QLabel(QStringLiteral("Delen"), window.get());
+    (new QLineEdit(window.get()))->move(0, 40);
+    return window;
+}
+
+// One line per program: what its main.cpp does before showing the window.
+const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&)>>& programs() {
+    static rekenen::DetachedProcessStarter starter;
+    static const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&)>>
+        table = {
+            {"floor", floorWindow},
+            {"delen",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<delen::TForm1>();
+             }},
+            {"splitsen",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<splitsen::TForm1>();
+             }},
+            {"rekenen",
+             [](QApplication&) {
+                 return std::make_unique<rekenen::TForm1>(rekenen::Installation::current(),
+                                                          starter);
+             }},
+        };
+    return table;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const char* which = argc > 1 ? argv[1] : "delen";
-    FirstPaint watcher;
-    std::unique_ptr<QWidget> window;
-    if (std::strcmp(which, "delen") != 0) {
-        window = std::make_unique<QWidget>();
-        window->setFixedSize(887, 647);
-        if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("Delen"), window.get());
-    } else {
-        frame::prepareApplication(app);
-        window = std::make_unique<delen::TForm1>();
+    if (argc < 2 || !programs().count(argv[1])) {
+        std::fprintf(stderr, "usage: startup_probe <name>; names:");
+        for (const auto& [name, make] : programs()) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
     }
+    FirstPaint watcher;
+    std::unique_ptr<QWidget> window = programs().at(argv[1])(app);
     window->installEventFilter(&watcher);
     window->show();
     return app.exec();

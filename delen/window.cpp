@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "checkboxes.h"
 #include "look.h"
 #include "pictures.h"
 #include "texts.h"
@@ -10,23 +11,6 @@
 namespace delen {
 
 using namespace frame;
-
-namespace {
-QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption, int x, int y,
-                        bool captionLeft) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setFont(sansFont(13));
-    setTextColour(box, colour::white);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setCursor(Qt::ArrowCursor);
-    box->setAccessibleName(caption);
-    if (captionLeft) box->setLayoutDirection(Qt::RightToLeft);
-    box->adjustSize();
-    box->move(x, y);
-    return box;
-}
-} // namespace
 
 TForm1::TForm1(Services services, QWidget* parent)
     : SheetWindow(kRows, FrameLayout{}, services, parent) {
@@ -55,11 +39,11 @@ void TForm1::buildSettings() {
     radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
     radioGroup->setGeometry(246, 0, 197, 115);
     Positief =
-        makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption, 277, 22, false);
+        makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption, {277, 22, 0, 0});
     Negatief =
-        makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption, 276, 54, false);
+        makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption, {276, 54, 0, 0});
     PositiefNegatief = makeCheckBox(Instellingen, QStringLiteral("PositiefNegatief"),
-                                    kPositiefNegatiefCaption, 276, 83, false);
+                                    kPositiefNegatiefCaption, {276, 83, 0, 0});
     Positief->setChecked(true);
 
     groep2 = new QFrame(Instellingen);
@@ -67,9 +51,9 @@ void TForm1::buildSettings() {
     groep2->setGeometry(442, 8, 259, 106);
     setBackground(groep2, colour::teal);
     DeeltalGroterDanDeler = makeCheckBox(groep2, QStringLiteral("DeeltalGroterDanDeler"),
-                                         kDeeltalGroterCaption, 108, 13, true);
+                                         kDeeltalGroterCaption, {108, 13, 0, 0}, CaptionSide::Left);
     GeheleGetallen = makeCheckBox(groep2, QStringLiteral("GeheleGetallen"), kGeheleGetallenCaption,
-                                  100, 45, true);
+                                  {100, 45, 0, 0}, CaptionSide::Left);
     DeeltalGroterDanDeler->setChecked(true);
     GeheleGetallen->setChecked(true);
     DeeltalGroterDanDeler->hide();
@@ -88,24 +72,15 @@ void TForm1::buildSettings() {
         if (CijfersNaDeKomma->value() > 3) CijfersNaDeKomma->setText(QStringLiteral("3"));
     });
     for (QCheckBox* box : {Positief, Negatief, PositiefNegatief})
-        wireCheckBox(box, [this, box](bool ticked) { signRule(box, ticked); });
+        wireCheckBox(box, [this, box](bool ticked) {
+            applySignRule({Positief, Negatief, PositiefNegatief}, box, ticked);
+        });
     wireCheckBox(GeheleGetallen, [this](bool ticked) {
         DeeltalGroterDanDeler->setVisible(!ticked);
         NaDeKomma->setVisible(!ticked);
         CijfersNaDeKomma->setVisible(!ticked);
     });
     wireCheckBox(DeeltalGroterDanDeler);
-}
-
-// Exactly one sign box stays ticked: ticking one unticks the others, unticking the last ticks
-// "Enkel positief".
-void TForm1::signRule(QCheckBox* clicked, bool ticked) {
-    if (ticked) {
-        for (QCheckBox* other : {Positief, Negatief, PositiefNegatief})
-            if (other != clicked) other->setChecked(false);
-    }
-    if (!Positief->isChecked() && !Negatief->isChecked() && !PositiefNegatief->isChecked())
-        Positief->setChecked(true);
 }
 
 void TForm1::buildRows() {

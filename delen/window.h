@@ -60,7 +60,6 @@ private:
     void buildRows();
     void buildInfo();
     void applyTexts();
-    void signRule(QCheckBox* clicked, bool ticked);
     void makeWorksheet();
 };
 

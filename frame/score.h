@@ -31,6 +31,21 @@ struct SeriesScore {
     }
 };
 
+// Score of the programs that count single tasks: it starts at 0 OP 0, and each finished task adds
+// one to the maximum and, when it was right, one point.
+struct TaskScore {
+    int PointsEarned = 0;
+    int PointsMax = 0;
+    void NewSeries() {
+        PointsEarned = 0;
+        PointsMax = 0;
+    }
+    void scored(bool right) {
+        ++PointsMax;
+        if (right) ++PointsEarned;
+    }
+};
+
 // What the result screen shows: points, exercises made and the percentage.
 struct ResultFigures {
     QString points;

@@ -60,6 +60,21 @@ private Q_SLOTS:
         QCOMPARE(f.w->mark(3)->text(), QStringLiteral("GOED"));
     }
 
+    // "4x" still being typed in row 10 at the tick: leaving the edit would empty it, but the
+    // check sees it as typed, so row 10 is made and wrong.
+    void aNonNumberBeingTypedAtTimeOutCountsAsMade() {
+        QVERIFY(f.open());
+        start(1);
+        for (int k = 1; k <= 9; ++k) f.answerRow(k, f.rightAnswer(k));
+        f.answerRow(10, QStringLiteral("4x"));
+        QVERIFY(f.w->answer(10)->hasFocus());
+        f.tick(61 * 1000);
+        QCOMPARE(f.w->mark(10)->text(), QStringLiteral("FOUT"));
+        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("9"));
+        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("10"));
+        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("90"));
+    }
+
     void aGapCountsAsMadeAndNoAnswersGiveZero() {
         QVERIFY(f.open());
         start(1);
@@ -104,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
         f.tick(1000); // the next tick stops the timer
         QVERIFY(!f.w->Timer1->isActive());
-        QVERIFY(!f.w->TimerRunning);
+        QVERIFY(!f.w->countdown->TimerRunning);
     }
 
     void aCountdownRunsAcrossMidnight() {

@@ -121,6 +121,14 @@ private Q_SLOTS:
         QTest::mouseClick(w->Image1, Qt::LeftButton);
         QTest::mouseClick(w->Info->OKKnop, Qt::LeftButton);
         QVERIFY(w->Info->isHidden());
+        // Also when the focus is on a button rather than in an edit.
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(w->Info->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && !qobject_cast<QLineEdit*>(focus));
+        QTest::keyClick(focus, Qt::Key_Return);
+        QVERIFY(w->Info->isHidden());
     }
 
     void screenshot() {

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace frame {
 
@@ -22,6 +24,18 @@ ClickableImage::ClickableImage(const QString& name, const QPixmap& picture, cons
 void ClickableImage::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
+
+void escapeClicks(QWidget* window, QPushButton* button) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled()) button->click();
+    });
 }
 
 EventEdit::EventEdit(QWidget* parent) : QLineEdit(parent) {
@@ -95,11 +109,11 @@ int SettingsField::value() const {
     return ParseInteger(RememberedText).value_or(0);
 }
 
-AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent)
+AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent, int maxLength)
     : EventEdit(parent) {
     setObjectName(name);
     setGeometry(place);
-    setMaxLength(20);
+    setMaxLength(maxLength);
     setFont(arialFont(16, Bold | Italic));
     connect(this, &EventEdit::clicked, this, &QLineEdit::clear);
     connect(this, &EventEdit::exited, this, [this] {

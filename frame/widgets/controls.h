@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+class QPushButton;
+
 namespace frame {
 
 // A picture that reacts to a click (stop, printer and info images).
@@ -19,6 +21,22 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// A text label that reacts to a left click and never takes the focus (a shortcut written as text).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Escape anywhere in `window` clicks `button` while it is shown and enabled: the cancel-button
+// idiom (RESET of a timed run).
+void escapeClicks(QWidget* window, QPushButton* button);
 
 // A line edit that reports the events the windows react to: a click, getting and losing the
 // focus, and Enter. Losing the focus because another window became active does not count.
@@ -67,7 +85,7 @@ private:
 class AnswerEdit : public EventEdit {
     Q_OBJECT
 public:
-    AnswerEdit(const QString& name, const QRect& place, QWidget* parent);
+    AnswerEdit(const QString& name, const QRect& place, QWidget* parent, int maxLength = 20);
 };
 
 } // namespace frame

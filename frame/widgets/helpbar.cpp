@@ -30,6 +30,11 @@ void HelpBar::setHelp(QWidget* control, const QString& text) {
     watch(control);
 }
 
+void HelpBar::setHelp(QWidget* control, std::function<QString()> text) {
+    computed_.insert(control, std::move(text));
+    watch(control);
+}
+
 void HelpBar::setClears(QWidget* area) {
     clearing_.insert(area);
     watch(area);
@@ -41,14 +46,27 @@ bool HelpBar::eventFilter(QObject* watched, QEvent* event) {
         const auto* move = static_cast<QMouseEvent*>(event);
         // Only the control directly under the mouse counts: a move over a label inside a panel
         // reaches the panel too, and must not clear the bar there.
-        if (w->childAt(move->position().toPoint()) == nullptr) {
-            if (auto it = texts_.constFind(watched); it != texts_.cend())
-                show(*it);
-            else if (clearing_.contains(watched))
-                show(QString());
+        QWidget* under = w->childAt(move->position().toPoint());
+        if (under == nullptr) {
+            if (!showFor(watched) && clearing_.contains(watched)) show(QString());
+        } else if (!under->isEnabled()) {
+            // A disabled control gets no mouse moves of its own; its parent sees them.
+            showFor(under);
         }
     }
     return QTextEdit::eventFilter(watched, event);
+}
+
+bool HelpBar::showFor(QObject* control) {
+    if (auto it = texts_.constFind(control); it != texts_.cend()) {
+        show(*it);
+        return true;
+    }
+    if (auto it = computed_.constFind(control); it != computed_.cend()) {
+        show((*it)());
+        return true;
+    }
+    return false;
 }
 
 void HelpBar::show(const QString& text) {

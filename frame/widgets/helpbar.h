@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTextEdit>
 #include <QVector>
+#include <functional>
 
 namespace frame {
 
@@ -16,6 +17,8 @@ public:
 
     // Texts use "\r" for a line break, as the help tables write them.
     void setHelp(QWidget* control, const QString& text);
+    // A help text worked out at each mouse move (for texts that change with what is practised).
+    void setHelp(QWidget* control, std::function<QString()> text);
     void setClears(QWidget* area);
     QString shownText() const { return current_; }
 
@@ -25,7 +28,9 @@ protected:
 private:
     void show(const QString& text);
     void watch(QWidget* w);
+    bool showFor(QObject* control);
     QHash<QObject*, QString> texts_;
+    QHash<QObject*, std::function<QString()>> computed_;
     QSet<QObject*> clearing_;
     QString current_;
 };

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace frame {
 
@@ -111,7 +112,25 @@ InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items, const Q
     OKKnop->setCursor(Qt::ArrowCursor);
     setBackground(OKKnop, colour::green);
     connect(OKKnop, &QPushButton::clicked, this, &QWidget::hide);
+    // Its OK is the window's default button while the panel is shown: Enter closes it wherever
+    // the focus is.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), parent);
+        enter->setEnabled(false);
+        connect(enter, &QShortcut::activated, OKKnop, &QPushButton::click);
+        enterKeys_.append(enter);
+    }
     hide();
+}
+
+void InfoPanel::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    for (QShortcut* enter : enterKeys_) enter->setEnabled(true);
+}
+
+void InfoPanel::hideEvent(QHideEvent* e) {
+    QFrame::hideEvent(e);
+    for (QShortcut* enter : enterKeys_) enter->setEnabled(false);
 }
 
 QString makerName() {

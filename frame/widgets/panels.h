@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace frame {
 
@@ -53,6 +54,13 @@ public:
     InfoPanel(const QRect& place, const QVector<InfoItem>& items, const QPixmap& icon,
               const QRect& iconPlace, const QRect& okPlace, QWidget* parent);
     QPushButton* OKKnop = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    QVector<QShortcut*> enterKeys_;
 };
 
 // The maker's name and web address shown on every info panel.

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace frame {
@@ -30,12 +29,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      score(rows), rows_(rows) {
-    if (!services.clock) ownClock_ = std::make_unique<SystemClock>();
-    if (!services.random) ownRandom_ = std::make_unique<ClockSeededRandom>();
-    clock_ = services.clock ? services.clock : ownClock_.get();
-    random_ = services.random ? services.random : ownRandom_.get();
-
+      score(rows), rows_(rows), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(layout.client);
     setFont(sansFont(13));
@@ -50,10 +44,10 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     setTextColour(Instellingen, colour::white);
     Instellingen->setFont(sansFont(13));
 
-    TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
-                                     layout.timerMinutes, Instellingen);
-    addCaptionLeftOf(TimerMinuten, QStringLiteral("TimerMinutenLabel"),
-                     QStringLiteral("Timer (minuten) :"), colour::white);
+    TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"),
+                                     layout.timerMinutesLength, layout.timerMinutes, Instellingen);
+    TimerMinutenLabel = addCaptionLeftOf(TimerMinuten, QStringLiteral("TimerMinutenLabel"),
+                                         layout.timerCaption, colour::white);
     Image3 =
         new ClickableImage(QStringLiteral("Image3"), printerPicture(layout.printerImage.size()),
                            layout.printerImage, Instellingen);
@@ -110,10 +104,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     Panel3 = new ResultPanel(layout.result, this);
     Panel3->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
+    countdown = new Countdown(clock(), this);
+    Timer1 = countdown->Timer1;
 
     for (QWidget* area : std::initializer_list<QWidget*>{this, Instellingen, Panel1, Panel2})
         Help->setClears(area);
@@ -125,12 +117,10 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     connect(VolgendeOefening, &QPushButton::clicked, this, &SheetWindow::VolgendeOefeningClick);
     connect(Startknop, &QPushButton::clicked, this, &SheetWindow::StartknopClick);
     connect(OKKnop1, &QPushButton::clicked, this, &SheetWindow::OKKnop1Click);
-    connect(Timer1, &QTimer::timeout, this, &SheetWindow::Timer1Timer);
-    // RESET is the cancel button: Escape does what a click does while it is shown.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (OKKnop1->isVisible() && OKKnop1->isEnabled()) OKKnop1->click();
-    });
+    connect(countdown, &Countdown::ticked, this,
+            [this](qint64 msLeft) { KlokVenster->setText(countdownText(msLeft)); });
+    connect(countdown, &Countdown::timeUp, this, &SheetWindow::timeUp);
+    escapeClicks(this, OKKnop1); // RESET is the cancel button
 
     // TimerMinuten validates like every field, but any whole number starts a new series.
     connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
@@ -148,7 +138,7 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     });
 
     NewSeries(); // FormCreate
-    random_->Reseed();
+    random().Reseed();
 }
 
 SheetWindow::~SheetWindow() = default;
@@ -258,40 +248,29 @@ void SheetWindow::StartknopClick() {
     NewSheet();
     NewSeries();
     answer(1)->setFocus(Qt::OtherFocusReason);
-    StartTime = clock_->now();
-    EndTime = StartTime.addSecs(60LL * TimerMinuten->value());
     Startknop->hide();
     KlokVenster->show();
-    TimerRunning = true;
-    Timer1->start();
+    countdown->start(60LL * TimerMinuten->value());
     OKKnop1->show();
     Instellingen->setEnabled(false);
 }
 
 void SheetWindow::Timer1Timer() {
-    if (!TimerRunning) return;
-    if (KlokVenster->isHidden()) { // RESET was pressed
-        Timer1->stop();
-        TimerRunning = false;
+    if (countdown->TimerRunning && KlokVenster->isHidden()) { // RESET was pressed
+        countdown->stop();
         return;
     }
-    const QDateTime now = clock_->now();
-    if (timeIsUp(now, EndTime)) {
-        TimerRunning = false;
-        Timer1->stop();
-        // An answer still being typed counts as typed: the check reads the text as it stands.
-        Panel1->setEnabled(false);
-        Kontroleer->hide();
-        CheckSheet();
-        showResultScreen();
-        return;
-    }
-    KlokVenster->setText(countdownText(now.msecsTo(EndTime)));
+    countdown->tick();
 }
 
-void SheetWindow::showResultScreen() {
+void SheetWindow::timeUp() {
+    // The sheet is checked as it stood at the tick: an answer still being typed counts as typed,
+    // also when disabling the panel below takes the focus from it and its leave step empties it.
     int unanswered = 0;
     for (int row = rows_; row >= 1 && answer(row)->text().isEmpty(); --row) ++unanswered;
+    Kontroleer->hide();
+    CheckSheet();
+    Panel1->setEnabled(false);
     score.PointsMax -= unanswered;
     Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
     Panel3->show();
@@ -300,6 +279,7 @@ void SheetWindow::showResultScreen() {
 }
 
 void SheetWindow::OKKnop1Click() {
+    countdown->stop();
     Panel1->setEnabled(true);
     Kontroleer->show();
     KlokVenster->hide();

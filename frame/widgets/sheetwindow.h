@@ -3,12 +3,12 @@
 // countdown, exercise panel, CONTROLEER / VOLGENDE OEFENING, score, help bar, result screen and
 // info panel. A program adds its rows and settings and supplies the row generator and check.
 
-#include "clock.h"
 #include "controls.h"
+#include "countdown.h"
 #include "helpbar.h"
 #include "panels.h"
-#include "random.h"
 #include "score.h"
+#include "services.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -20,12 +20,6 @@ class QPushButton;
 class QTimer;
 
 namespace frame {
-
-// The clock and the random source of a window; tests pass their own, programs use the defaults.
-struct Services {
-    Clock* clock = nullptr;
-    RandomSource* random = nullptr;
-};
 
 // Places of the regions, in window pixels (the defaults are the ten-row layout).
 struct FrameLayout {
@@ -47,6 +41,8 @@ struct FrameLayout {
     QRect printerImage{718, 39, 48, 44}; // in the settings group
     QRect infoImage{787, 41, 40, 40};    // in the settings group
     QRect info{272, 42, 585, 384};
+    QString timerCaption = QStringLiteral("Timer (minuten) :");
+    int timerMinutesLength = 3;
 };
 
 class SheetWindow : public QWidget {
@@ -73,12 +69,11 @@ public:
     ResultPanel* Panel3 = nullptr;
     InfoPanel* Info = nullptr;
     SettingsField* TimerMinuten = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* TimerMinutenLabel = nullptr;
+    Countdown* countdown = nullptr;
+    QTimer* Timer1 = nullptr; // the countdown's timer
 
     SeriesScore score;
-    bool TimerRunning = false;
-    QDateTime StartTime;
-    QDateTime EndTime;
 
     void NewSheet();
     void NewSeries();
@@ -113,19 +108,16 @@ protected:
     bool enterClosesInfo();
     void attachInfo(InfoPanel* info);
 
-    Clock& clock() { return *clock_; }
-    RandomSource& random() { return *random_; }
+    Clock& clock() { return services_.clock(); }
+    RandomSource& random() { return services_.random(); }
 
     void showEvent(QShowEvent* e) override;
 
 private:
     void setMark(int row, bool right);
-    void showResultScreen();
+    void timeUp();
     int rows_;
-    std::unique_ptr<Clock> ownClock_;
-    std::unique_ptr<RandomSource> ownRandom_;
-    Clock* clock_;
-    RandomSource* random_;
+    OwnedServices services_;
     bool activated_ = false;
 };
 
