@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "delen/window.h"
+#include "honderdveld/window.h"
 #include "splitsen/window.h"
 
 #include <QCheckBox>
@@ -60,6 +61,10 @@ private Q_SLOTS:
         QTest::newRow("checked points not the GOED rows") << u"Delen"_s << 6 << u"GOED"_s;
         QTest::newRow("row without a quotient") << u"Delen"_s << 7 << u"no quotient"_s;
         QTest::newRow("exercise number out of step") << u"Splitsen"_s << 8 << u"exercise number"_s;
+        QTest::newRow("mode field left holding no mode") << u"Honderdveld"_s << 9 << u"Level"_s;
+        QTest::newRow("check held shows its colours") << u"Honderdveld"_s << 10 << QString();
+        QTest::newRow("points above the task count") << u"Honderdveld"_s << 11 << u"points of"_s;
+        QTest::newRow("a closed cell enabled in mode 4") << u"Honderdveld"_s << 12 << u"mode 4"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -111,6 +116,24 @@ private Q_SLOTS:
         case 8:
             static_cast<splitsen::TForm1*>(w.get())->Reeksteller->setText(u"5"_s);
             break;
+        case 9:
+            static_cast<honderdveld::TForm1*>(w.get())->Level->setText(u"7"_s);
+            break;
+        case 10:
+            pupil.press(static_cast<honderdveld::TForm1*>(w.get())->Controleer, QPoint(5, 5));
+            break;
+        case 11:
+            static_cast<honderdveld::TForm1*>(w.get())->score.PointsEarned = 5;
+            break;
+        case 12: { // mode 4, and a closed cell made typable
+            auto* hv = static_cast<honderdveld::TForm1*>(w.get());
+            pupil.click(hv->Level);
+            pupil.type(u"4"_s);
+            pupil.key(Qt::Key_Return, u"\r"_s);
+            QVERIFY(checkInvariants(*w, p, fakes).isEmpty());
+            hv->Edit[hv->Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
+            break;
+        }
         }
         settle();
         const QString found = checkInvariants(*w, p, fakes);
