@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const QStringList programs = {QStringLiteral("delen"), QStringLiteral("splitsen"),
-                                  QStringLiteral("rekenen")};
+                                  QStringLiteral("honderdveld"), QStringLiteral("rekenen")};
     QStringList all = programs;
     all.prepend(QStringLiteral("floor"));
     std::map<QString, std::vector<double>> ms, peak;

@@ -3,6 +3,7 @@
 // measured against: a window of Delen's size with one label and one edit. "startup_probe <program>"
 // shows that program's main window, made as its main.cpp makes it.
 #include "delen/window.h"
+#include "honderdveld/window.h"
 #include "look.h"
 #include "rekenen/installation.h"
 #include "rekenen/oefeningenmenu.h"
@@ -59,6 +60,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<delen::TForm1>();
+             }},
+            {"honderdveld",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<honderdveld::TForm1>();
              }},
             {"splitsen",
              [](QApplication& app) {

@@ -389,9 +389,7 @@ void TForm1::resetBoardCells() {
 }
 
 void TForm1::ResetBoard() {
-    Panel4->setUpdatesEnabled(false);
     resetBoardCells();
-    Panel4->setUpdatesEnabled(true);
 }
 
 void TForm1::ShowColumnLabels(bool on) {
@@ -405,8 +403,8 @@ void TForm1::ShowRowLabels(bool on) {
 void TForm1::NewTask() {
     services_.random().Reseed();
     const TaskPlan plan = PlanTask(mode_, operations(), services_.random());
-    // One repaint for the whole board: only the cells whose look changes are written.
-    Panel4->setUpdatesEnabled(false);
+    // Only the cells whose look changes are written; their repaints come together in the one
+    // paint that follows the task.
     ShowColumnLabels(plan.columnLabels);
     ShowRowLabels(plan.rowLabels);
     resetBoardCells();
@@ -419,7 +417,6 @@ void TForm1::NewTask() {
         Functies->show();
         ExpectedAnswer = plan.sum.answer;
     }
-    Panel4->setUpdatesEnabled(true);
     FocusFirstOpenCell();
 }
 
@@ -449,11 +446,9 @@ void TForm1::FocusNextWhiteCell() {
 
 void TForm1::SelectCell(int k) {
     if (mode_ != 5) return;
-    Panel4->setUpdatesEnabled(false);
     resetBoardCells(); // wipes every typed text and hides the operations until the next task
     Opgave->show();
     setCell(k, colour::white, false);
-    Panel4->setUpdatesEnabled(true);
 }
 
 int TForm1::CheckBoard() {

@@ -107,6 +107,8 @@ private Q_SLOTS:
         QVERIFY(!w->countdown->TimerRunning);
         QVERIFY(!w->countdown->Timer1->isActive());
         QCOMPARE(w->countdown->Timer1->interval(), 1000);
+        for (QTimer* t : w->findChildren<QTimer*>()) // nothing ticks while the pupil thinks
+            QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
         // The first Enter after start-up stays where the focus is: nothing was focused by the
         // program before the window was shown.
         QCOMPARE(w->LastFocusedCell, 0);
