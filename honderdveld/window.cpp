@@ -429,7 +429,8 @@ void TForm1::FocusFirstOpenCell() {
     for (int k = 1; k <= kCells; ++k) {
         if (!looks_[k].enabled) continue;
         Edit[k]->setFocus(Qt::OtherFocusReason);
-        if (canTakeFocus(k)) LastFocusedCell = k;
+        // Leaving a settings field on the way can make a new task, which focuses its own cell.
+        if (canTakeFocus(k) && focusWidget() == Edit[k]) LastFocusedCell = k;
         return;
     }
 }

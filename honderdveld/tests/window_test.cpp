@@ -247,7 +247,10 @@ private Q_SLOTS:
         QCOMPARE(w->mode(), shown.toInt());
         QCOMPARE(score(), restarts ? u"0 OP 0"_s : u"0 OP 1"_s);
         if (!restarts) QCOMPARE(whiteCells(), before);
-        if (restarts) QVERIFY(whiteCells() != before);
+        if (restarts) {
+            QVERIFY(whiteCells() != before);
+            QCOMPARE(w->LastFocusedCell, whiteCells().first()); // the new task's first cell
+        }
     }
 
     // While the mode is being typed, the board keeps to the last valid mode.
