@@ -38,6 +38,17 @@ struct Window {
     }
 };
 
+// The window made, shown and painted (start-up without the process and the first font lookups).
+void openWindow(benchmark::State& state) {
+    frame::FixedSeedRandom random{1};
+    for (auto _ : state) {
+        TForm1 w{frame::Services{nullptr, &random}};
+        w.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(openWindow)->Unit(benchmark::kMillisecond);
+
 // Volgende Opgave: the task is scored and a new one is built and painted.
 void newTask(benchmark::State& state) {
     Window win(static_cast<int>(state.range(0)));
