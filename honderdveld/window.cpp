@@ -60,6 +60,18 @@ Cell::Cell(int k, QWidget* parent) : EventEdit(parent), number(k) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus); // a tab stop
     setEnabled(false);
+    background_ = colour::navy;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::transparent); // the cell paints its own background
+    p.setColor(QPalette::Text, colour::yellow);
+    setPalette(p);
+    setAttribute(Qt::WA_OpaquePaintEvent); // all of it: nothing behind needs painting first
+}
+
+void Cell::setBackground(const QColor& colour) {
+    if (colour == background_) return;
+    background_ = colour;
+    update();
 }
 
 void Cell::focusInEvent(QFocusEvent* e) {
@@ -69,6 +81,7 @@ void Cell::focusInEvent(QFocusEvent* e) {
 }
 
 void Cell::paintEvent(QPaintEvent* e) {
+    QPainter(this).fillRect(rect(), background_);
     EventEdit::paintEvent(e);
     QPainter p(this);
     p.setPen(hasFocus() ? colour::black : kCellBorder);
@@ -245,10 +258,6 @@ void TForm1::buildBoard() {
         Cell* cell = new Cell(k, Panel4);
         Edit[k] = cell;
         looks_[k] = {colour::navy, false, false};
-        QPalette p = cell->palette();
-        p.setColor(QPalette::Base, colour::navy);
-        p.setColor(QPalette::Text, colour::yellow);
-        cell->setPalette(p);
         connect(cell, &EventEdit::clicked, this, [this, k] { SelectCell(k); });
         connect(cell, &EventEdit::enterPressed, this, &TForm1::FocusNextWhiteCell);
     }
@@ -349,12 +358,8 @@ Operations TForm1::operations() const {
 void TForm1::setCell(int k, const QColor& background, bool enabled) {
     Look& look = looks_[k];
     Cell* cell = Edit[k];
-    if (look.background != background) {
-        look.background = background;
-        QPalette p = cell->palette();
-        p.setColor(QPalette::Base, background);
-        cell->setPalette(p);
-    }
+    look.background = background;
+    cell->setBackground(background);
     if (look.enabled != enabled) {
         look.enabled = enabled;
         cell->setEnabled(enabled);

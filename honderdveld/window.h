@@ -29,9 +29,17 @@ public:
     Cell(int number, QWidget* parent);
     const int number;
 
+    // The background is painted by the cell itself: a new colour is one repaint, no palette
+    // change.
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor background_;
 };
 
 // A push button whose caption wraps onto more lines when it does not fit.
