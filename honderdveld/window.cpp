@@ -52,7 +52,7 @@ Cell::Cell(int k, QWidget* parent) : EventEdit(parent), number(k) {
     setAccessibleName(
         QStringLiteral("Vakje in rij %1, kolom %2").arg(rowOf(k) + 1).arg(columnOf(k)));
     setGeometry(cellPlace(k));
-    setFont(makeFont(QStringLiteral("Times New Roman"), k == kCells ? 16 : 19, Bold));
+    if (k == kCells) setFont(makeFont(QStringLiteral("Times New Roman"), 16, Bold)); // three digits
     setMaxLength(k == kCells ? 3 : 2);
     setAlignment(Qt::AlignCenter);
     setFrame(false);
@@ -242,6 +242,7 @@ void TForm1::buildBoard() {
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel4->setLineWidth(1);
     setBackground(Panel4, kPanelColour);
+    Panel4->setFont(makeFont(QStringLiteral("Times New Roman"), 19, Bold)); // the cells' font
 
     const QFont labelFont = sansFont(20);
     for (int c = 1; c <= 10; ++c) {
