@@ -37,7 +37,8 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const QStringList programs = {QStringLiteral("delen"), QStringLiteral("splitsen"),
+    const QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
+                                  QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
                                   QStringLiteral("honderdveld"), QStringLiteral("rekenen")};
     QStringList all = programs;
     all.prepend(QStringLiteral("floor"));

@@ -2,9 +2,11 @@
 // the peak memory of the process in KiB. "startup_probe floor" shows the floor every program is
 // measured against: a window of Delen's size with one label and one edit. "startup_probe <program>"
 // shows that program's main window, made as its main.cpp makes it.
+#include "breuken/window.h"
 #include "delen/window.h"
 #include "honderdveld/window.h"
 #include "look.h"
+#include "omzetten/window.h"
 #include "rekenen/installation.h"
 #include "rekenen/oefeningenmenu.h"
 #include "rekenen/processstarter.h"
@@ -65,6 +67,16 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<honderdveld::TForm1>();
+             }},
+            {"breuken",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<breuken::TForm1>();
+             }},
+            {"omzetten",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<omzetten::TForm1>();
              }},
             {"splitsen",
              [](QApplication& app) {

@@ -3,6 +3,7 @@
 // "%1" in a name stands for the row number 1 to 10. "\r" starts a new line in the help bar.
 
 #include "helpbar.h"
+#include "panels.h"
 
 #include <QString>
 #include <QVector>
@@ -109,12 +110,7 @@ inline const QString kInfoDescription = QStringLiteral(
     "te maken en te printen. Er is ook een timer aanwezig die het mogelijk maakt om te rekenen in "
     "wedstrijdverband (zoveel mogelijk juiste oefeningen maken binnen een vastgestelde tijd).");
 inline QString infoWarning() {
-    return QStringLiteral("Opgelet: Cijfers na de komma.") + QString(82, u' ') +
-           QStringLiteral(
-               "1) De computer controleert op fouten tot slechts 3 cijfers na de komma.") +
-           QString(10, u' ') +
-           QStringLiteral("2) Indien mogelijk 'MOET' tot (minstens) 3 cijfers na de komma gerekend "
-                          "worden, anders zal de oplossing als 'fout' worden aanzien.");
+    return frame::decimalsWarning();
 }
 
 } // namespace delen

@@ -129,6 +129,9 @@ QStringList extremeValues(int maxLength) {
     const int n = std::clamp(maxLength, 1, 10);
     QStringList values{QString(n, u'9'), u'-' + QString(n - 1, u'9'), u"0"_s, u"-1"_s, u"1"_s};
     for (QString& v : values) v.truncate(n); // what the field lets through
+    // A field without a short length limit holds any 32-bit number: its limits too.
+    for (const QString& limit : {u"2147483647"_s, u"-2147483648"_s})
+        if (limit.size() <= maxLength) values.append(limit);
     values.removeDuplicates();
     return values;
 }

@@ -37,7 +37,7 @@ QString checkInvariants(QWidget& window, const Program& program, const Fakes& fa
 
 // The texts to type into a settings field of this length to try its extremes: zero, minus one,
 // one, the largest and the smallest number that fit ("999999", "-99999" in six characters; "9"
-// and "-" in one).
+// and "-" in one), and in a field without a short limit the largest and smallest 32-bit numbers.
 QStringList extremeValues(int maxLength);
 
 // A pupil at the keyboard and the mouse. Events go where the platform would send them: mouse

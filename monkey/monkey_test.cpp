@@ -5,15 +5,18 @@
 // monkey_tests randomEventsKeepEveryInvariant
 #include "monkey.h"
 
+#include "breuken/window.h"
 #include "controls.h"
 #include "delen/window.h"
 #include "honderdveld/window.h"
+#include "omzetten/window.h"
 #include "splitsen/window.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <cstdio>
 
@@ -61,10 +64,17 @@ private Q_SLOTS:
         QTest::newRow("checked points not the GOED rows") << u"Delen"_s << 6 << u"GOED"_s;
         QTest::newRow("row without a quotient") << u"Delen"_s << 7 << u"no quotient"_s;
         QTest::newRow("exercise number out of step") << u"Splitsen"_s << 8 << u"exercise number"_s;
-        QTest::newRow("mode field left holding no mode") << u"Honderdveld"_s << 9 << u"Level"_s;
-        QTest::newRow("check held shows its colours") << u"Honderdveld"_s << 10 << QString();
-        QTest::newRow("points above the task count") << u"Honderdveld"_s << 11 << u"points of"_s;
-        QTest::newRow("a closed cell enabled in mode 4") << u"Honderdveld"_s << 12 << u"mode 4"_s;
+        QTest::newRow("row expecting another answer")
+            << u"Breuken"_s << 9 << u"expects -1 instead"_s;
+        QTest::newRow("denominator 1") << u"Breuken"_s << 10 << u"below the smallest"_s;
+        QTest::newRow("answer of another task") << u"Omzetten"_s << 11 << u"row 3"_s;
+        QTest::newRow("prefix not ticked") << u"Omzetten"_s << 12 << u"do not allow"_s;
+        QTest::newRow("centi unticked") << u"Omzetten"_s << 13 << u"Centi"_s;
+        QTest::newRow("every prefix ticked") << u"Omzetten"_s << 14 << QString();
+        QTest::newRow("mode field left holding no mode") << u"Honderdveld"_s << 15 << u"Level"_s;
+        QTest::newRow("check held shows its colours") << u"Honderdveld"_s << 16 << QString();
+        QTest::newRow("points above the task count") << u"Honderdveld"_s << 17 << u"points of"_s;
+        QTest::newRow("a closed cell enabled in mode 4") << u"Honderdveld"_s << 18 << u"mode 4"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -117,15 +127,40 @@ private Q_SLOTS:
             static_cast<splitsen::TForm1*>(w.get())->Reeksteller->setText(u"5"_s);
             break;
         case 9:
-            static_cast<honderdveld::TForm1*>(w.get())->Level->setText(u"7"_s);
+            static_cast<breuken::TForm1*>(w.get())->ExpectedAnswerText[2] = u"-1"_s;
             break;
         case 10:
-            pupil.press(static_cast<honderdveld::TForm1*>(w.get())->Controleer, QPoint(5, 5));
+            static_cast<breuken::TForm1*>(w.get())->rows[3].noemer->setText(u"1"_s);
             break;
         case 11:
+            static_cast<omzetten::TForm1*>(w.get())->rows[2].doel->setText(u"femtometer"_s);
+            break;
+        case 12: { // a kilometer task that no ticked box allows, with its right answer
+            auto* window = static_cast<omzetten::TForm1*>(w.get());
+            window->rows[4].teller->setText(u"1  kilometer"_s);
+            window->rows[4].doel->setText(u"meter"_s);
+            window->ExpectedAnswerText[4] = u"1000"_s;
+            break;
+        }
+        case 13: {
+            QCheckBox* centi = static_cast<omzetten::TForm1*>(w.get())->prefixBoxes[5];
+            QSignalBlocker quiet(centi);
+            centi->setChecked(false);
+            break;
+        }
+        case 14:
+            pupil.click(static_cast<omzetten::TForm1*>(w.get())->Label3);
+            break;
+        case 15:
+            static_cast<honderdveld::TForm1*>(w.get())->Level->setText(u"7"_s);
+            break;
+        case 16:
+            pupil.press(static_cast<honderdveld::TForm1*>(w.get())->Controleer, QPoint(5, 5));
+            break;
+        case 17:
             static_cast<honderdveld::TForm1*>(w.get())->score.PointsEarned = 5;
             break;
-        case 12: { // mode 4, and a closed cell made typable
+        case 18: { // mode 4, and a closed cell made typable
             auto* hv = static_cast<honderdveld::TForm1*>(w.get());
             pupil.click(hv->Level);
             pupil.type(u"4"_s);

@@ -1,9 +1,11 @@
 #include "programs.h"
 
+#include "breuken/window.h"
 #include "delen/window.h"
 #include "honderdveld/window.h"
 #include "numbers.h"
 #include "oefeningenmenu.h"
+#include "omzetten/window.h"
 #include "splitsen/window.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +76,89 @@ QString delenAnswer(QWidget& window, QWidget* focus) {
     for (const auto& row : w.rows)
         if (row.result == focus)
             return delen::ExpectedQuotientText(row.term1->text(), row.term2->text());
+    return {};
+}
+
+// Every row shows a fraction of a number, written as rows write numbers, with a denominator of
+// at least 2 in size, and the answer it expects is the exact one of what it shows; so does every
+// exercise of the last print run.
+QString breukenInvariant(QWidget& window, const Fakes&) {
+    auto& w = static_cast<breuken::TForm1&>(window);
+    const auto exercise = [](const QString& t, const QString& n, const QString& g,
+                             const QString& expected) -> QString {
+        const auto f = breuken::ReadFraction(t, n, g);
+        if (!f) return u"shows %1 / %2 van %3, which is not an exercise"_s.arg(t, n, g);
+        if (std::llabs(f->denominator) < 2000 || std::llabs(f->numerator) < 1000 ||
+            std::llabs(f->number) < 2000)
+            return u"shows %1 / %2 van %3, below the smallest exercise"_s.arg(t, n, g);
+        const QString exact = breuken::ExpectedAnswerText(*f);
+        if (expected != exact)
+            return u"%1 / %2 van %3 expects %4 instead of %5"_s.arg(t, n, g, expected, exact);
+        return {};
+    };
+    for (int k = 1; k <= breuken::TForm1::kRows; ++k) {
+        const auto& row = w.rows[k - 1];
+        const QString wrong = exercise(row.teller->text(), row.noemer->text(), row.getal->text(),
+                                       w.ExpectedAnswerText[k - 1]);
+        if (!wrong.isEmpty()) return u"row %1 "_s.arg(k) + wrong;
+    }
+    if (w.WorksheetRows[0].NumeratorText.isEmpty()) return {}; // nothing printed yet
+    for (const breuken::WorksheetRow& r : w.WorksheetRows) {
+        const QString wrong =
+            exercise(r.NumeratorText, r.DenominatorText, r.NumberText, r.SolutionText);
+        if (!wrong.isEmpty()) return u"printed exercise "_s + wrong;
+    }
+    return {};
+}
+
+QString breukenAnswer(QWidget& window, QWidget* focus) {
+    auto& w = static_cast<breuken::TForm1&>(window);
+    for (int k = 1; k <= breuken::TForm1::kRows; ++k)
+        if (w.rows[k - 1].result == focus) return w.ExpectedAnswerText[k - 1];
+    return {};
+}
+
+// Every row's stored answer belongs to the task it shows, and the tasks follow the settings: ticked
+// measures and allowed prefixes only, a smaller target in simple mode, values up to the maximum;
+// a measure is always ticked and centi and deci always ticked and out of reach.
+QString omzettenInvariant(QWidget& window, const Fakes&) {
+    auto& w = static_cast<omzetten::TForm1&>(window);
+    if (!w.Meter->isChecked() && !w.Gram->isChecked() && !w.Liter->isChecked())
+        return u"no measure is ticked"_s;
+    for (int k : {omzetten::kCenti, omzetten::kDeci}) {
+        const QCheckBox* box = w.prefixBoxes[k - 1];
+        if (!box->isChecked() || box->isEnabled())
+            return u"%1 is %2 and %3"_s.arg(box->objectName(),
+                                            box->isChecked() ? u"ticked"_s : u"unticked"_s,
+                                            box->isEnabled() ? u"enabled"_s : u"disabled"_s);
+    }
+    const omzetten::ConversionSettings s = w.settings();
+    for (int k = 1; k <= omzetten::TForm1::kRows; ++k) {
+        const auto& row = w.rows[k - 1];
+        const QString task = row.teller->text(), target = row.doel->text();
+        const QString expected = omzetten::ExpectedAnswerOfTask(task, target);
+        if (expected.isEmpty() || expected != w.ExpectedAnswerText[k - 1])
+            return u"row %1 shows %2 to %3 and expects \"%4\""_s.arg(k).arg(
+                task, target, w.ExpectedAnswerText[k - 1]);
+        int from = 0, to = 0, measure = 0, same = 0;
+        omzetten::readUnit(task.section(u"  "_s, 1), from, measure);
+        omzetten::readUnit(target, to, same);
+        if (!s.allows(from) || !s.allows(to) || from == to || !s.usesMeasure(measure) ||
+            (s.simple && to > from))
+            return u"row %1 shows %2 to %3, which the settings do not allow"_s.arg(k).arg(task,
+                                                                                          target);
+        const int largest = std::max(s.maxValue, 1);
+        if (!w.MaxWaarde->hasFocus() &&
+            task.section(u"  "_s, 0, 0).section(u',', 0, 0).toLongLong() > largest)
+            return u"row %1 shows %2 with a maximum of %3"_s.arg(k).arg(task).arg(largest);
+    }
+    return {};
+}
+
+QString omzettenAnswer(QWidget& window, QWidget* focus) {
+    auto& w = static_cast<omzetten::TForm1&>(window);
+    for (int k = 1; k <= omzetten::TForm1::kRows; ++k)
+        if (w.rows[k - 1].result == focus) return w.ExpectedAnswerText[k - 1];
     return {};
 }
 
@@ -229,6 +315,8 @@ QString menuInvariant(QWidget&, const Fakes& f) {
 const std::vector<Program>& programs() {
     static const std::vector<Program> table = {
         {u"Delen"_s, sheetWindow<delen::TForm1>, delenInvariant, delenAnswer},
+        {u"Breuken"_s, sheetWindow<breuken::TForm1>, breukenInvariant, breukenAnswer},
+        {u"Omzetten"_s, sheetWindow<omzetten::TForm1>, omzettenInvariant, omzettenAnswer},
         {u"Splitsen"_s, makeSplitsen, splitsenInvariant, splitsenAnswer},
         {u"Honderdveld"_s, makeHonderdveld, honderdveldInvariant, honderdveldAnswer},
         {u"Rekenen"_s, makeMenu, menuInvariant},

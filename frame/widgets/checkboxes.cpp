@@ -10,6 +10,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     box->setObjectName(name);
     box->setFont(sansFont(pixelSize));
     setTextColour(box, colour);
+    // A box that cannot be clicked shows it: its caption greys with its tick.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour::silver);
+    box->setPalette(palette);
     box->setFocusPolicy(Qt::NoFocus);
     box->setCursor(Qt::ArrowCursor);
     box->setAccessibleName(caption);

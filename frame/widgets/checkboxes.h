@@ -13,7 +13,8 @@ namespace frame {
 
 enum class CaptionSide { Right, Left };
 
-// A settings check box: takes no focus, arrow cursor, named for a screen reader by its caption.
+// A settings check box: takes no focus, arrow cursor, named for a screen reader by its caption;
+// its caption greys while the box is disabled.
 // A place without a size is sized to the caption.
 QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, CaptionSide side = CaptionSide::Right,

@@ -140,4 +140,13 @@ QString makerAddress() {
     return QStringLiteral("www.rekenen.example.org");
 }
 
+QString decimalsWarning() {
+    return QStringLiteral("Opgelet: Cijfers na de komma.") + QString(82, u' ') +
+           QStringLiteral(
+               "1) De computer controleert op fouten tot slechts 3 cijfers na de komma.") +
+           QString(10, u' ') +
+           QStringLiteral("2) Indien mogelijk 'MOET' tot (minstens) 3 cijfers na de komma gerekend "
+                          "worden, anders zal de oplossing als 'fout' worden aanzien.");
+}
+
 } // namespace frame

@@ -67,4 +67,9 @@ private:
 QString makerName();
 QString makerAddress();
 
+// The warning about digits after the comma on the info panels of the programs that check answers
+// to three decimals: three points, each pushed onto its own line of the wrapped label by a run of
+// blanks.
+QString decimalsWarning();
+
 } // namespace frame

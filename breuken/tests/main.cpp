@@ -1,0 +1,22 @@
+// Runs every window test class of Breuken in one program.
+#include "look.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+QObject* makeWindowTest();
+QObject* makeSettingsTest();
+QObject* makeCountdownTest();
+QObject* makeTextsTest();
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    int failures = 0;
+    for (auto make : {makeWindowTest, makeSettingsTest, makeCountdownTest, makeTextsTest}) {
+        std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,319 @@
+#include "window.h"
+
+#include "checkboxes.h"
+#include "look.h"
+#include "pictures.h"
+#include "texts.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+
+namespace breuken {
+
+using namespace frame;
+
+namespace {
+
+// The places of one fraction row on the exercise panel, and the names of its fixed labels.
+struct RowPlaces {
+    QPoint teller, bar, noemer, van, getal, is, result, kontrol;
+    const char16_t* barName;
+    const char16_t* vanName;
+    const char16_t* isName;
+};
+
+const RowPlaces kRowPlaces[TForm1::kRows] = {
+    {{32, 24},
+     {35, 22},
+     {31, 47},
+     {154, 33},
+     {192, 33},
+     {316, 33},
+     {342, 31},
+     {549, 33},
+     u"Label5",
+     u"Label12",
+     u"Label7"},
+    {{32, 85},
+     {35, 84},
+     {32, 108},
+     {154, 94},
+     {192, 94},
+     {315, 92},
+     {341, 90},
+     {549, 90},
+     u"Label15",
+     u"Label16",
+     u"Label11"},
+    {{32, 143},
+     {35, 142},
+     {31, 167},
+     {154, 154},
+     {192, 154},
+     {315, 153},
+     {341, 151},
+     {549, 153},
+     u"Label13",
+     u"Label19",
+     u"Label39"},
+    {{30, 203},
+     {35, 203},
+     {30, 228},
+     {154, 213},
+     {192, 213},
+     {315, 212},
+     {341, 210},
+     {549, 213},
+     u"Label9",
+     u"Label20",
+     u"Label17"},
+    {{29, 258},
+     {35, 258},
+     {29, 283},
+     {154, 274},
+     {192, 274},
+     {315, 273},
+     {341, 271},
+     {549, 272},
+     u"Label10",
+     u"Label21",
+     u"Label18"},
+};
+
+// A number in its label: the row font, made smaller where the text would not fit the label's
+// width (numbers of up to fifteen characters, such as -2147483647,999).
+void showNumber(QLabel* label, const QString& text) {
+    QFont font = arialFont(16, Bold | Italic);
+    for (int pixels = 16; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= label->width() - 2) break;
+    }
+    if (font != label->font()) label->setFont(font);
+    label->setText(text);
+}
+
+FrameLayout breukenLayout() {
+    FrameLayout layout;
+    layout.timerMinutes = {179, 88, 59, 17};
+    return layout;
+}
+
+} // namespace
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : SheetWindow(kRows, breukenLayout(), services, parent) {
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon(QStringLiteral("½"), colour::maroon));
+    buildSettings();
+    buildRows();
+    buildInfo();
+    applyControlTexts(this, Help, kControlTexts, kRows);
+    wireAnswerEdits();
+}
+
+void TForm1::buildSettings() {
+    TimerMinutenLabel->setObjectName(QStringLiteral("Label4"));
+    MaxTeller = new SettingsField(QStringLiteral("MaxTeller"), QStringLiteral("10"), 6,
+                                  {181, 16, 57, 17}, Instellingen);
+    MaxNoemer = new SettingsField(QStringLiteral("MaxNoemer"), QStringLiteral("10"), 6,
+                                  {180, 40, 58, 17}, Instellingen);
+    // No length limit: any whole number up to 2 147 483 647.
+    MaxGetal = new SettingsField(QStringLiteral("MaxGetal"), QStringLiteral("10"), 32767,
+                                 {179, 64, 59, 18}, Instellingen);
+    addCaptionLeftOf(MaxTeller, QStringLiteral("Label1"), kMaxTellerCaption, colour::white);
+    addCaptionLeftOf(MaxNoemer, QStringLiteral("Label3"), kMaxNoemerCaption, colour::white);
+    addCaptionLeftOf(MaxGetal, QStringLiteral("Label53"), kMaxGetalCaption, colour::white);
+
+    auto* radioGroup = new QGroupBox(Instellingen);
+    radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    radioGroup->setGeometry(246, 0, 197, 115);
+    Positief = makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption,
+                            {277, 22, 129, 17});
+    Negatief = makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption,
+                            {276, 54, 129, 17});
+    PositiefNegatief = makeCheckBox(Instellingen, QStringLiteral("PositiefNegatief"),
+                                    kPositiefNegatiefCaption, {276, 83, 161, 17});
+    Positief->setChecked(true);
+
+    groep2 = new QFrame(Instellingen);
+    groep2->setObjectName(QStringLiteral("groep2"));
+    groep2->setGeometry(442, 8, 259, 106);
+    setBackground(groep2, colour::teal);
+    TellerKleinerDanNoemer =
+        makeCheckBox(groep2, QStringLiteral("TellerKleinerDanNoemer"), kTellerKleinerCaption,
+                     {99, 13, 142, 17}, CaptionSide::Left);
+    GeheleGetallen = makeCheckBox(groep2, QStringLiteral("GeheleGetallen"), kGeheleGetallenCaption,
+                                  {100, 45, 142, 17}, CaptionSide::Left);
+    TellerKleinerDanNoemer->setChecked(true);
+    GeheleGetallen->setChecked(true);
+    NaDeKomma = addLabel(groep2, QStringLiteral("NaDeKomma"), kNaDeKommaCaption, 13, 75,
+                         sansFont(13), colour::white, 208, 16);
+    CijfersNaDeKomma = new SettingsField(QStringLiteral("CijfersNaDeKomma"), QStringLiteral("0"), 1,
+                                         {225, 75, 17, 19}, groep2);
+    NaDeKomma->hide();
+    CijfersNaDeKomma->hide();
+    Help->setClears(groep2);
+
+    wireSettingsField(MaxTeller, [this] {
+        if (MaxTeller->value() <= 0) MaxTeller->setText(QStringLiteral("1"));
+    });
+    wireSettingsField(MaxNoemer, [this] {
+        if (MaxNoemer->value() < 2) MaxNoemer->setText(QStringLiteral("2"));
+    });
+    wireSettingsField(MaxGetal, [this] {
+        if (MaxGetal->value() < 4) MaxGetal->setText(QStringLiteral("4"));
+    });
+    wireSettingsField(CijfersNaDeKomma, [this] {
+        if (CijfersNaDeKomma->value() > 3) CijfersNaDeKomma->setText(QStringLiteral("3"));
+    });
+    const std::array<QCheckBox*, 3> signs{Positief, Negatief, PositiefNegatief};
+    for (QCheckBox* box : signs)
+        wireCheckBox(box, [signs, box](bool ticked) { applySignRule(signs, box, ticked); });
+    wireCheckBox(GeheleGetallen, [this](bool ticked) {
+        NaDeKomma->setVisible(!ticked);
+        CijfersNaDeKomma->setVisible(!ticked);
+    });
+    wireCheckBox(TellerKleinerDanNoemer);
+}
+
+void TForm1::buildRows() {
+    QLabel* header = addLabel(Panel1, QStringLiteral("Label27"), headerText(), 42, 4,
+                              arialFont(13, Bold | Italic), colour::green, 553, 16);
+    header->setAccessibleName(QStringLiteral("Kolommen"));
+    const QFont rowFont = arialFont(16, Bold | Italic);
+    const auto number = [&](const QString& name, QPoint at) {
+        QLabel* label =
+            addLabel(Panel1, name, QString(), at.x(), at.y(), rowFont, colour::black, 106, 20);
+        label->setAlignment(Qt::AlignCenter);
+        label->setCursor(Qt::ForbiddenCursor);
+        return label;
+    };
+    for (int k = 1; k <= kRows; ++k) {
+        const RowPlaces& at = kRowPlaces[k - 1];
+        Row& row = rows[k - 1];
+        const QString oef = QStringLiteral("Oef%1").arg(k);
+        // The bar lies under the numerator and over the denominator: made first, drawn below them.
+        addLabel(Panel1, QString::fromUtf16(at.barName), kFractionBar, at.bar.x(), at.bar.y(),
+                 arialFont(20, Bold | Italic), colour::black, 99, 24);
+        row.teller = number(oef + QStringLiteral("Teller"), at.teller);
+        row.noemer = number(oef + QStringLiteral("Noemer"), at.noemer);
+        addLabel(Panel1, QString::fromUtf16(at.vanName), kVan, at.van.x(), at.van.y(), rowFont,
+                 colour::black);
+        row.getal = number(oef + QStringLiteral("Getal"), at.getal);
+        addLabel(Panel1, QString::fromUtf16(at.isName), kIs, at.is.x(), at.is.y(), rowFont,
+                 colour::black);
+        // One character more than twenty: the longest right answer must fit.
+        row.result =
+            new AnswerEdit(oef + QStringLiteral("Result"), {at.result.x(), at.result.y(), 191, 20},
+                           Panel1, kLongestAnswer);
+        row.kontrol = addLabel(Panel1, oef + QStringLiteral("Kontrol"), QString(), at.kontrol.x(),
+                               at.kontrol.y(), rowFont, colour::black, 68, 16);
+        row.kontrol->setAccessibleName(QStringLiteral("Test"));
+    }
+}
+
+void TForm1::buildInfo() {
+    const QVector<InfoItem> items = {
+        {QStringLiteral("Label42"),
+         QStringLiteral("Een product van :"),
+         {58, 13, 0, 0},
+         13,
+         Plain,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label43"),
+         makerName(),
+         {176, 8, 0, 0},
+         19,
+         Bold | Italic,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label46"),
+         makerAddress(),
+         {161, 31, 0, 0},
+         13,
+         Bold | Italic,
+         colour::white,
+         {}},
+        {QStringLiteral("Label44"),
+         kInfoTitle,
+         {216, 75, 0, 0},
+         16,
+         Bold | Underline,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label45"),
+         kInfoDescription,
+         {16, 99, 498, 120},
+         16,
+         Plain,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label2"),
+         decimalsWarning(),
+         {16, 230, 553, 99},
+         16,
+         Plain,
+         colour::white,
+         colour::black},
+    };
+    attachInfo(new InfoPanel({272, 42, 585, 384}, items,
+                             programIcon(QStringLiteral("½"), colour::maroon), {537, 6, 33, 36},
+                             {286, 338, 36, 25}, this));
+}
+
+FractionSettings TForm1::settings() const {
+    FractionSettings s;
+    s.maxNumerator = MaxTeller->value();
+    s.maxDenominator = MaxNoemer->value();
+    s.maxNumber = MaxGetal->value();
+    s.numeratorNotAboveDenominator = TellerKleinerDanNoemer->isChecked();
+    s.wholeNumbers = GeheleGetallen->isChecked();
+    s.digitsAfterComma = CijfersNaDeKomma->value();
+    s.signs = Negatief->isChecked()           ? Signs::Negative
+              : PositiefNegatief->isChecked() ? Signs::Mixed
+                                              : Signs::Positive;
+    return s;
+}
+
+void TForm1::GenerateRow(int row) {
+    const FractionRow exercise = breuken::GenerateRow(settings(), random());
+    Row& r = rows[row - 1];
+    showNumber(r.teller, exercise.numerator);
+    showNumber(r.noemer, exercise.denominator);
+    showNumber(r.getal, exercise.number);
+    ExpectedAnswerText[row - 1] = exercise.expected;
+    r.result->clear();
+    r.kontrol->clear();
+}
+
+bool TForm1::CheckRow(int row) {
+    return breuken::CheckRow(rows[row - 1].result->text(), ExpectedAnswerText[row - 1]);
+}
+
+void TForm1::Image3Click() {
+    printing.openDialog();
+}
+
+void TForm1::afterActivation() {
+    if (!printing.requested()) return;
+    printing.run([this] { makeWorksheet(); },
+                 [this](Sheet sheet) {
+                     return PageText(WorksheetRows, printing.state.PrintTitle, sheet).plainText();
+                 });
+}
+
+// Twelve exercises made through screen row 1, which shows the last of them afterwards and is
+// checked against its answer.
+void TForm1::makeWorksheet() {
+    random().Reseed();
+    const Row& scratch = rows[0];
+    for (WorksheetRow& record : WorksheetRows) {
+        GenerateRow(1);
+        record = {scratch.teller->text(), scratch.noemer->text(), scratch.getal->text(),
+                  ExpectedAnswerText[0]};
+    }
+}
+
+} // namespace breuken
