@@ -37,9 +37,10 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const QStringList programs = {QStringLiteral("delen"),     QStringLiteral("breuken"),
-                                  QStringLiteral("omzetten"),  QStringLiteral("splitsen"),
-                                  QStringLiteral("kloklezen"), QStringLiteral("rekenen")};
+    const QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
+                                  QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
+                                  QStringLiteral("honderdveld"), QStringLiteral("kloklezen"),
+                                  QStringLiteral("rekenen")};
     QStringList all = programs;
     all.prepend(QStringLiteral("floor"));
     std::map<QString, std::vector<double>> ms, peak;

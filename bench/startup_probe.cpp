@@ -4,6 +4,7 @@
 // shows that program's main window, made as its main.cpp makes it.
 #include "breuken/window.h"
 #include "delen/window.h"
+#include "honderdveld/window.h"
 #include "kloklezen/window.h"
 #include "look.h"
 #include "omzetten/window.h"
@@ -62,6 +63,11 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
              [](QApplication& app) {
                  frame::prepareApplication(app);
                  return std::make_unique<delen::TForm1>();
+             }},
+            {"honderdveld",
+             [](QApplication& app) {
+                 frame::prepareApplication(app);
+                 return std::make_unique<honderdveld::TForm1>();
              }},
             {"breuken",
              [](QApplication& app) {

@@ -688,7 +688,7 @@ void Run::count() {
     reach(u"settings field focused"_s,
           qobject_cast<frame::SettingsField*>(w.focusWidget()) != nullptr);
     reach(u"info panel"_s, shown(u"Info"_s));
-    reach(u"countdown"_s, shown(u"KlokVenster"_s));
+    reach(u"countdown"_s, shown(u"KlokVenster"_s) || shown(u"TimerVenster"_s));
     reach(u"result screen"_s, shown(u"Panel3"_s));
     const QList<QWidget*> windows = roots();
     reach(u"another window"_s, windows.size() > 1 || (windows.size() == 1 && windows[0] != &w));

@@ -8,6 +8,7 @@
 #include "breuken/window.h"
 #include "controls.h"
 #include "delen/window.h"
+#include "honderdveld/window.h"
 #include "kloklezen/window.h"
 #include "omzetten/window.h"
 #include "splitsen/window.h"
@@ -76,6 +77,10 @@ private Q_SLOTS:
             << u"Kloklezen"_s << 16 << u"hour hand is drawn"_s;
         QTest::newRow("clock: countdown left running on the start screen")
             << u"Kloklezen"_s << 17 << u"countdown is left running"_s;
+        QTest::newRow("mode field left holding no mode") << u"Honderdveld"_s << 18 << u"Level"_s;
+        QTest::newRow("check held shows its colours") << u"Honderdveld"_s << 19 << QString();
+        QTest::newRow("points above the task count") << u"Honderdveld"_s << 20 << u"points of"_s;
+        QTest::newRow("a closed cell enabled in mode 4") << u"Honderdveld"_s << 21 << u"mode 4"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
@@ -161,6 +166,24 @@ private Q_SLOTS:
         case 17:
             static_cast<kloklezen::TForm1*>(w.get())->countdown->start(60);
             break;
+        case 18:
+            static_cast<honderdveld::TForm1*>(w.get())->Level->setText(u"7"_s);
+            break;
+        case 19:
+            pupil.press(static_cast<honderdveld::TForm1*>(w.get())->Controleer, QPoint(5, 5));
+            break;
+        case 20:
+            static_cast<honderdveld::TForm1*>(w.get())->score.PointsEarned = 5;
+            break;
+        case 21: { // mode 4, and a closed cell made typable
+            auto* hv = static_cast<honderdveld::TForm1*>(w.get());
+            pupil.click(hv->Level);
+            pupil.type(u"4"_s);
+            pupil.key(Qt::Key_Return, u"\r"_s);
+            QVERIFY(checkInvariants(*w, p, fakes).isEmpty());
+            hv->Edit[hv->Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
+            break;
+        }
         }
         settle();
         const QString found = checkInvariants(*w, p, fakes);

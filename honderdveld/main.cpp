@@ -1,0 +1,12 @@
+#include "look.h"
+#include "window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    frame::prepareApplication(app);
+    honderdveld::TForm1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,618 @@
+#include "window.h"
+
+#include "checkboxes.h"
+#include "look.h"
+#include "numbers.h"
+#include "pictures.h"
+#include "programicon.h"
+#include "texts.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace honderdveld {
+
+using namespace frame;
+
+namespace {
+
+const QColor kPanelColour{212, 208, 200}; // the classic button face
+const QColor kCellBorder{0, 0, 64};
+
+// Cells 41 x 35, neighbours overlapping by one pixel across and three down.
+QRect cellPlace(int k) {
+    return {43 + 40 * (columnOf(k) - 1), 32 + 32 * rowOf(k), 41, 35};
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& place, const QFont& font, const QColor& colour) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(font);
+    setTextColour(b, colour);
+    b->setCursor(Qt::ArrowCursor);
+    b->setAccessibleName(caption);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// A cell
+
+Cell::Cell(int k, QWidget* parent) : EventEdit(parent), number(k) {
+    setObjectName(QStringLiteral("Edit%1").arg(k));
+    // The place, never the number: that is what the pupil has to find.
+    setAccessibleName(
+        QStringLiteral("Vakje in rij %1, kolom %2").arg(rowOf(k) + 1).arg(columnOf(k)));
+    setGeometry(cellPlace(k));
+    if (k == kCells) setFont(makeFont(QStringLiteral("Times New Roman"), 16, Bold)); // three digits
+    setMaxLength(k == kCells ? 3 : 2);
+    setAlignment(Qt::AlignCenter);
+    setFrame(false);
+    setTextMargins(1, 1, 1, 1);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus); // a tab stop
+    setEnabled(false);
+    background_ = colour::navy;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::transparent); // the cell paints its own background
+    p.setColor(QPalette::Text, colour::yellow);
+    setPalette(p);
+    setAttribute(Qt::WA_OpaquePaintEvent); // all of it: nothing behind needs painting first
+}
+
+void Cell::setBackground(const QColor& colour) {
+    if (colour == background_) return;
+    background_ = colour;
+    update();
+}
+
+void Cell::focusInEvent(QFocusEvent* e) {
+    EventEdit::focusInEvent(e);
+    // Entering a cell never selects what it holds.
+    if (hasSelectedText()) deselect();
+}
+
+void Cell::paintEvent(QPaintEvent* e) {
+    QPainter(this).fillRect(rect(), background_);
+    EventEdit::paintEvent(e);
+    QPainter p(this);
+    p.setPen(hasFocus() ? colour::black : kCellBorder);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      services_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
+    setAccessibleName(kCaption);
+    setFixedSize(801, 620);
+    setFont(sansFont(13));
+    setBackground(this, colour::buttonShadow);
+    setTextColour(this, colour::black);
+    setCursor(Qt::ForbiddenCursor);
+
+    buildSettings();
+
+    StopKnop = new ClickableImage(QStringLiteral("StopKnop"), stopPicture({57, 25}),
+                                  {26, 106, 57, 25}, this);
+    StopKnop->setAccessibleName(QStringLiteral("Stop"));
+    TimerVenster = addLabel(this, QStringLiteral("TimerVenster"), QString(), 195, 105, sansFont(19),
+                            colour::red, 87, 26);
+    TimerVenster->setAlignment(Qt::AlignCenter);
+    setBackground(TimerVenster, colour::black);
+    TimerVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
+    TimerVenster->hide();
+    Startknop = makeButton(this, QStringLiteral("Startknop"), kStartCaption, {292, 106, 62, 25},
+                           sansFont(13), colour::green);
+    Startknop->hide();
+    ResetKnop = makeButton(this, QStringLiteral("ResetKnop"), kResetCaption, {292, 105, 62, 25},
+                           sansFont(13, Bold | Italic), colour::green);
+    ResetKnop->setIcon(resetGlyph(14));
+    ResetKnop->hide();
+
+    buildBoard();
+    buildButtons();
+    Panel2 = new ScorePanel({608, 134, 177, 369}, this);
+    Panel2->setAccessibleName(QStringLiteral("Score"));
+    Panel3 = new ResultPanel({24, 136, 764, 369}, this);
+    Panel3->setAccessibleName(QStringLiteral("Uitslag"));
+    Panel3->hide();
+    Help = new HelpBar({24, 525, 761, 84}, this);
+    buildInfo();
+    applyTexts();
+
+    countdown = new Countdown(services_.clock(), this);
+    connect(countdown, &Countdown::ticked, this,
+            [this](qint64 msLeft) { TimerVenster->setText(countdownText(msLeft)); });
+    connect(countdown, &Countdown::timeUp, this, &TForm1::timeUp);
+
+    connect(StopKnop, &ClickableImage::clicked, this, &QWidget::close);
+    connect(Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
+    connect(ResetKnop, &QPushButton::clicked, this, &TForm1::ResetKnopClick);
+    escapeClicks(this, ResetKnop); // RESET is the cancel button while it is shown
+
+    // FormCreate
+    NewSeries();
+    services_.random().Reseed();
+    LastFocusedCell = 0;
+    NewTask();
+}
+
+TForm1::~TForm1() {
+    // Children are deleted after this body: a field or cell that loses the focus on the way must
+    // not start a new task in a half-destroyed window.
+    for (QObject* o : std::initializer_list<QObject*>{Level, TimerMinuten, Optellen, Aftrekken,
+                                                      Vermenigvuldigen, Delen, Controleer})
+        disconnect(o, nullptr, this, nullptr);
+    Controleer->removeEventFilter(this);
+}
+
+void TForm1::buildSettings() {
+    Instellingen = new QGroupBox(kSettingsCaption, this);
+    Instellingen->setObjectName(QStringLiteral("Instellingen"));
+    Instellingen->setAccessibleName(kSettingsCaption);
+    Instellingen->setGeometry(24, 9, 761, 89);
+    Instellingen->setFont(sansFont(13));
+    setBackground(Instellingen, colour::teal);
+    setTextColour(Instellingen, colour::white);
+
+    Level = new SettingsField(QStringLiteral("Level"), QStringLiteral("0"), 1, {163, 16, 25, 20},
+                              Instellingen);
+    Level->RememberedText = Level->text();
+    Label1 = addLabel(Instellingen, QStringLiteral("Label1"), kLevelCaption, 68, 17, sansFont(13),
+                      colour::white);
+    Label1->move(Level->x() - 4 - Label1->width(), 17); // ends just left of the field
+    Label1->setBuddy(Level);
+    Level->setAccessibleName(kLevelCaption);
+
+    TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
+                                     {130, 64, 59, 20}, Instellingen);
+    TimerMinuten->RememberedText = TimerMinuten->text();
+    Label4 = addLabel(Instellingen, QStringLiteral("Label4"), kTimerCaption, 7, 64, sansFont(13),
+                      colour::white);
+    Label4->move(TimerMinuten->x() - 4 - Label4->width(), 66);
+    Label4->setBuddy(TimerMinuten);
+    TimerMinuten->setAccessibleName(kTimerCaption);
+
+    Functies = new QGroupBox(Instellingen);
+    Functies->setObjectName(QStringLiteral("Functies"));
+    Functies->setAccessibleName(QStringLiteral("Bewerkingen"));
+    Functies->setGeometry(224, 0, 183, 89);
+    // Sized to their captions, the boxes lined up at the right.
+    const auto box = [this](const QString& name, const QString& caption, int y) {
+        QCheckBox* b = makeCheckBox(Functies, name, caption, {0, y, 0, 0}, CaptionSide::Left);
+        b->move(172 - b->width(), y);
+        return b;
+    };
+    Optellen = box(QStringLiteral("Optellen"), kAddCaption, 8);
+    Aftrekken = box(QStringLiteral("Aftrekken"), kSubtractCaption, 27);
+    Vermenigvuldigen = box(QStringLiteral("Vermenigvuldigen"), kMultiplyCaption, 46);
+    Delen = box(QStringLiteral("Delen"), kDivideCaption, 65);
+    Optellen->setChecked(true);
+    Functies->hide();
+
+    Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {711, 24, 35, 33},
+                                Instellingen);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Info"));
+
+    connect(Level, &SettingsField::clicked, Level, &SettingsField::rememberAndEmpty);
+    connect(Level, &SettingsField::exited, this, &TForm1::LevelExit);
+    connect(Level, &SettingsField::enterPressed, this, &TForm1::LevelKeyPress);
+    connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
+    connect(TimerMinuten, &SettingsField::exited, this, &TForm1::TimerMinutenExit);
+    connect(TimerMinuten, &SettingsField::enterPressed, this, &TForm1::TimerMinutenKeyPress);
+    // Ticked or unticked, by the pupil or in code: the same rule.
+    for (QCheckBox* b : {Optellen, Aftrekken, Vermenigvuldigen, Delen})
+        connect(b, &QCheckBox::toggled, this, &TForm1::OptellenClick);
+}
+
+void TForm1::buildBoard() {
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setAccessibleName(QStringLiteral("Honderdveld"));
+    Panel4->setGeometry(24, 136, 567, 369);
+    Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel4->setLineWidth(1);
+    setBackground(Panel4, kPanelColour);
+    Panel4->setFont(makeFont(QStringLiteral("Times New Roman"), 19, Bold)); // the cells' font
+
+    const QFont labelFont = sansFont(20);
+    for (int c = 1; c <= 10; ++c) {
+        lbC[c] = addLabel(Panel4, QStringLiteral("lbC%1").arg(c), QString(), 44 + 40 * (c - 1), 7,
+                          labelFont, colour::black, 41, 30);
+        lbC[c]->setAlignment(Qt::AlignCenter);
+        lbC[c]->setAccessibleName(QStringLiteral("Kolom %1").arg(c));
+        lbR[c] = addLabel(Panel4, QStringLiteral("lbR%1").arg(c), QString(), 4, 37 + 32 * (c - 1),
+                          labelFont, colour::black, 41, 30);
+        lbR[c]->setAlignment(Qt::AlignCenter);
+        lbR[c]->setAccessibleName(QStringLiteral("Rij %1").arg(c));
+    }
+    for (int k = 1; k <= kCells; ++k) {
+        Cell* cell = new Cell(k, Panel4);
+        Edit[k] = cell;
+        looks_[k] = {colour::navy, false, false};
+        connect(cell, &EventEdit::clicked, this, [this, k] { SelectCell(k); });
+        connect(cell, &EventEdit::enterPressed, this, &TForm1::FocusNextWhiteCell);
+    }
+
+    Opgave = addLabel(Panel4, QStringLiteral("Opgave"), QString(), 455, 181, sansFont(19),
+                      colour::yellow, 97, 25);
+    Opgave->setAlignment(Qt::AlignCenter);
+    setBackground(Opgave, colour::navy);
+    Opgave->setAccessibleName(QStringLiteral("Opgave"));
+    Opgave->hide();
+}
+
+void TForm1::buildButtons() {
+    VolgendeOpgave = new WrappingButton(kNextCaption, Panel4);
+    VolgendeOpgave->setObjectName(QStringLiteral("VolgendeOpgave"));
+    VolgendeOpgave->setAccessibleName(kNextCaption);
+    VolgendeOpgave->setGeometry(456, 32, 97, 65);
+    VolgendeOpgave->setFont(sansFont(13));
+    VolgendeOpgave->setCursor(Qt::PointingHandCursor);
+    VolgendeOpgave->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    connect(VolgendeOpgave, &QPushButton::clicked, this, &TForm1::VolgendeOpgaveClick);
+
+    Controleer = new QPushButton(kCheckCaption, Panel4);
+    Controleer->setObjectName(QStringLiteral("Controleer"));
+    Controleer->setAccessibleName(kCheckCaption);
+    Controleer->setGeometry(456, 290, 97, 65);
+    Controleer->setFont(sansFont(13));
+    Controleer->setCursor(Qt::PointingHandCursor);
+    Controleer->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    Controleer->installEventFilter(this);
+}
+
+void TForm1::buildInfo() {
+    const QVector<InfoItem> items = {
+        {QStringLiteral("Label42"), kInfoIntro, {24, 22, 0, 0}, 16, Plain, colour::yellow, {}},
+        {QStringLiteral("Label43"),
+         makerName(),
+         {180, 18, 0, 0},
+         19,
+         Bold | Italic,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label46"),
+         makerAddress(),
+         {180, 46, 0, 0},
+         13,
+         Bold | Italic,
+         colour::white,
+         {}},
+        {QStringLiteral("Label44"),
+         kInfoTitle,
+         {0, 84, 0, 0},
+         24,
+         Bold | Underline,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label45"),
+         kInfoDescription,
+         {24, 126, 470, 44},
+         16,
+         Bold,
+         colour::yellow,
+         {}},
+    };
+    Info = new InfoPanel({196, 25, 585, 224}, items, programIcon(), {510, 14, 56, 56},
+                         {272, 182, 40, 30}, this);
+    Info->setAccessibleName(QStringLiteral("Info over het programma"));
+    if (auto* title = Info->findChild<QLabel*>(QStringLiteral("Label44")))
+        title->move((Info->width() - title->width()) / 2, title->y());
+    if (auto* icon = Info->findChild<QLabel*>(QStringLiteral("Image2")))
+        icon->setAccessibleName(kInfoTitle);
+    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
+    Info->raise();
+}
+
+void TForm1::applyTexts() {
+    applyControlTexts(this, Help, kControlTexts);
+    for (int k = 1; k <= kCells; ++k) Help->setHelp(Edit[k], [this] { return cellHelp(mode_); });
+    for (QWidget* area : std::initializer_list<QWidget*>{this, Instellingen, Panel2})
+        Help->setClears(area);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    centreOnScreen(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The board
+
+Operations TForm1::operations() const {
+    return {Optellen->isChecked(), Aftrekken->isChecked(), Vermenigvuldigen->isChecked(),
+            Delen->isChecked()};
+}
+
+void TForm1::setCell(int k, const QColor& background, bool enabled) {
+    Look& look = looks_[k];
+    Cell* cell = Edit[k];
+    look.background = background;
+    cell->setBackground(background);
+    if (look.enabled != enabled) {
+        look.enabled = enabled;
+        cell->setEnabled(enabled);
+    }
+}
+
+void TForm1::openCell(int k) {
+    setCell(k, colour::white, true);
+    if (!looks_[k].blackFont) { // stays black from now on, also when the board is reset
+        looks_[k].blackFont = true;
+        QPalette p = Edit[k]->palette();
+        p.setColor(QPalette::Text, colour::black);
+        Edit[k]->setPalette(p);
+    }
+}
+
+BoardView TForm1::boardView() const {
+    BoardView view;
+    for (int k = 1; k <= kCells; ++k)
+        view[k] = {Edit[k]->text(), looks_[k].enabled, looks_[k].background == colour::white};
+    return view;
+}
+
+void TForm1::resetBoardCells() {
+    const bool enabled = mode_ == 5;
+    for (int k = 1; k <= kCells; ++k) {
+        if (!Edit[k]->text().isEmpty()) Edit[k]->clear();
+        setCell(k, colour::navy, enabled);
+    }
+    Opgave->hide();
+    Functies->hide();
+}
+
+void TForm1::ResetBoard() {
+    resetBoardCells();
+}
+
+void TForm1::ShowColumnLabels(bool on) {
+    for (int c = 1; c <= 10; ++c) lbC[c]->setText(on ? QString::number(c) : QString());
+}
+
+void TForm1::ShowRowLabels(bool on) {
+    for (int r = 1; r <= 10; ++r) lbR[r]->setText(on ? QString::number(10 * (r - 1)) : QString());
+}
+
+void TForm1::NewTask() {
+    services_.random().Reseed();
+    const TaskPlan plan = PlanTask(mode_, operations(), services_.random());
+    // Only the cells whose look changes are written; their repaints come together in the one
+    // paint that follows the task.
+    ShowColumnLabels(plan.columnLabels);
+    ShowRowLabels(plan.rowLabels);
+    resetBoardCells();
+    for (int k = 1; k <= kCells; ++k)
+        if (plan.open[k]) openCell(k);
+    if (plan.sumShown) {
+        Opgave->setText(plan.sum.caption);
+        Opgave->setAccessibleName(plan.sum.caption);
+        Opgave->show();
+        Functies->show();
+        ExpectedAnswer = plan.sum.answer;
+    }
+    FocusFirstOpenCell();
+}
+
+bool TForm1::canTakeFocus(int k) const {
+    // Not before the window is shown, and never a disabled cell.
+    return Edit[k]->isVisible() && Edit[k]->isEnabled();
+}
+
+void TForm1::FocusFirstOpenCell() {
+    for (int k = 1; k <= kCells; ++k) {
+        if (!looks_[k].enabled) continue;
+        Edit[k]->setFocus(Qt::OtherFocusReason);
+        // Leaving a settings field on the way can make a new task, which focuses its own cell.
+        if (canTakeFocus(k) && focusWidget() == Edit[k]) LastFocusedCell = k;
+        return;
+    }
+}
+
+void TForm1::FocusNextWhiteCell() {
+    const int k = NextWhiteCell(boardView(), LastFocusedCell);
+    if (k != 0 && canTakeFocus(k)) {
+        Edit[k]->setFocus(Qt::OtherFocusReason);
+        LastFocusedCell = k;
+        return;
+    }
+    FocusFirstOpenCell();
+}
+
+void TForm1::SelectCell(int k) {
+    if (mode_ != 5) return;
+    resetBoardCells(); // wipes every typed text and hides the operations until the next task
+    Opgave->show();
+    setCell(k, colour::white, false);
+}
+
+int TForm1::CheckBoard() {
+    const BoardVerdict verdict = honderdveld::CheckBoard(mode_, boardView(), ExpectedAnswer);
+    for (int k = 1; k <= kCells; ++k) {
+        if (verdict.marks[k] == Mark::None) continue;
+        setCell(k, verdict.marks[k] == Mark::Right ? colour::lime : colour::red, looks_[k].enabled);
+    }
+    return verdict.right ? 1 : 0;
+}
+
+void TForm1::ControleerMouseDown() {
+    checkHeld_ = true;
+    CheckBoard(); // colours only: the score does not change
+}
+
+void TForm1::ControleerMouseUp() {
+    if (!checkHeld_) return;
+    checkHeld_ = false;
+    for (int k = 1; k <= kCells; ++k) {
+        const Look& look = looks_[k];
+        const bool checked = mode_ == 5
+                                 ? look.background == colour::lime || look.background == colour::red
+                                 : look.enabled;
+        if (checked) setCell(k, colour::white, look.enabled);
+    }
+}
+
+void TForm1::VolgendeOpgaveClick() {
+    ControleerMouseUp(); // a hold still going on ends before the task is scored
+    score.scored(CheckBoard() == 1);
+    ShowScore();
+    NewTask();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Score
+
+void TForm1::ShowScore() {
+    Panel2->ShowScore(score.PointsEarned, score.PointsMax);
+}
+
+void TForm1::NewSeries() {
+    score.NewSeries();
+    ShowScore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void TForm1::OptellenClick() {
+    if (!Aftrekken->isChecked() && !Vermenigvuldigen->isChecked() && !Delen->isChecked() &&
+        !Optellen->isChecked()) {
+        Optellen->setChecked(true); // its own click rule makes the new task
+        return;
+    }
+    NewTask();
+    NewSeries();
+}
+
+void TForm1::LevelExit() {
+    if (Level->validate() == SettingsField::Exit::Restored) return; // not a whole number
+    if (!isMode(ParseInteger(Level->text()).value_or(-1))) Level->setText(Level->RememberedText);
+    mode_ = ParseInteger(Level->text()).value_or(mode_);
+    // Leaving the field always starts again, also with the same mode.
+    NewTask();
+    NewSeries();
+}
+
+void TForm1::LevelKeyPress() {
+    const QString typed = Level->text().trimmed();
+    const auto value = ParseInteger(typed);
+    Level->setText(value && isMode(*value) ? typed : Level->RememberedText);
+    mode_ = ParseInteger(Level->text()).value_or(mode_);
+    NewTask();                          // its focusing leaves the field, so the exit steps follow
+    if (Level->hasFocus()) LevelExit(); // no cell could take the focus
+}
+
+void TForm1::TimerMinutenExit() {
+    if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
+    minutes_ = TimerMinuten->value();
+    NewTask();
+    NewSeries();
+    Startknop->setVisible(minutes_ > 0);
+}
+
+void TForm1::TimerMinutenKeyPress() {
+    const QString typed = TimerMinuten->text().trimmed();
+    TimerMinuten->setText(IsNotInteger(typed) ? TimerMinuten->RememberedText : typed);
+    FocusFirstOpenCell(); // leaves the field, so the exit steps follow
+    if (TimerMinuten->hasFocus()) TimerMinutenExit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Countdown
+
+void TForm1::StartknopClick() {
+    Instellingen->setEnabled(false);
+    NewTask();
+    NewSeries();
+    TimerVenster->setText(kStartTimerText);
+    countdown->start(60LL * minutes_);
+    Startknop->hide();
+    ResetKnop->show();
+    TimerVenster->show();
+}
+
+void TForm1::timeUp() {
+    // Only coloured: the unfinished task earns nothing and does not count; nothing is disabled,
+    // the result screen covers the board and the score.
+    CheckBoard();
+    Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
+    Panel3->show();
+    Panel3->raise();
+    Info->raise();
+}
+
+void TForm1::ResetKnopClick() {
+    countdown->stop(); // at once, not a second later
+    Instellingen->setEnabled(true);
+    TimerVenster->hide();
+    ResetKnop->hide();
+    TimerMinuten->setText(QStringLiteral("0"));
+    TimerMinuten->RememberedText = TimerMinuten->text();
+    minutes_ = 0;
+    Panel3->hide();
+    NewTask();
+    NewSeries();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Controleer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: // a quick second press checks all the same
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ControleerMouseDown();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ControleerMouseUp();
+            break;
+        case QEvent::Hide: // a release that can no longer come
+            ControleerMouseUp();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Another window took over while the button was held: its release goes elsewhere.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ControleerMouseUp();
+}
+
+} // namespace honderdveld
