@@ -1,3 +1,4 @@
+#include "identity.h"
 #include "look.h"
 #include "texts.h"
 #include "window.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     frame::prepareApplication(app);
+    frame::setProgramIdentity(QStringLiteral("Kloklezen"));
     QApplication::setApplicationName(kloklezen::kApplicationTitle);
     kloklezen::TForm1 window;
     frame::centreOnScreen(&window);

@@ -163,7 +163,6 @@ TForm1::TForm1(Services services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon(QStringLiteral("\u25F7"), colour::teal));
     setAccessibleName(kCaption);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(sansFont(13));
