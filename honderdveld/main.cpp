@@ -1,3 +1,4 @@
+#include "identity.h"
 #include "look.h"
 #include "window.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     frame::prepareApplication(app);
+    frame::setProgramIdentity(QStringLiteral("Honderdveld"));
     honderdveld::TForm1 window;
     window.show();
     return app.exec();

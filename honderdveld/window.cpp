@@ -110,7 +110,6 @@ TForm1::TForm1(Services services, QWidget* parent)
       services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
-    setWindowIcon(programIcon());
     setAccessibleName(kCaption);
     setFixedSize(801, 620);
     setFont(sansFont(13));
