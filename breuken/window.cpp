@@ -213,28 +213,8 @@ void TForm1::buildRows() {
 }
 
 void TForm1::buildInfo() {
-    const QVector<InfoItem> items = {
-        {QStringLiteral("Label42"),
-         QStringLiteral("Een product van :"),
-         {58, 13, 0, 0},
-         13,
-         Plain,
-         colour::yellow,
-         {}},
-        {QStringLiteral("Label43"),
-         makerName(),
-         {176, 8, 0, 0},
-         19,
-         Bold | Italic,
-         colour::yellow,
-         {}},
-        {QStringLiteral("Label46"),
-         makerAddress(),
-         {161, 31, 0, 0},
-         13,
-         Bold | Italic,
-         colour::white,
-         {}},
+    QVector<InfoItem> items = makerItems();
+    items += {
         {QStringLiteral("Label44"),
          kInfoTitle,
          {216, 75, 0, 0},

@@ -291,22 +291,8 @@ void TForm1::buildButtons() {
 }
 
 void TForm1::buildInfo() {
-    const QVector<InfoItem> items = {
-        {QStringLiteral("Label42"), kInfoIntro, {24, 22, 0, 0}, 16, Plain, colour::yellow, {}},
-        {QStringLiteral("Label43"),
-         makerName(),
-         {180, 18, 0, 0},
-         19,
-         Bold | Italic,
-         colour::yellow,
-         {}},
-        {QStringLiteral("Label46"),
-         makerAddress(),
-         {180, 46, 0, 0},
-         13,
-         Bold | Italic,
-         colour::white,
-         {}},
+    QVector<InfoItem> items = makerItems(kInfoIntro, {{24, 22}, {180, 18}, {180, 46}, 16});
+    items += {
         {QStringLiteral("Label44"),
          kInfoTitle,
          {0, 84, 0, 0},

@@ -505,22 +505,8 @@ void TForm1::buildExercisePanel() {
 }
 
 void TForm1::buildInfo() {
-    const QVector<InfoItem> items = {
-        {QStringLiteral("Label42"), kInfoIntro, {20, 18, 0, 0}, 16, Plain, colour::yellow, {}},
-        {QStringLiteral("Label43"),
-         makerName(),
-         {180, 14, 0, 0},
-         19,
-         Bold | Italic,
-         colour::yellow,
-         {}},
-        {QStringLiteral("Label46"),
-         makerAddress(),
-         {180, 42, 0, 0},
-         13,
-         Bold | Italic,
-         colour::white,
-         {}},
+    QVector<InfoItem> items = makerItems(kInfoIntro, {{20, 18}, {180, 14}, {180, 42}, 16});
+    items += {
         {QStringLiteral("Label44"),
          kInfoTitle,
          {180, 72, 0, 0},

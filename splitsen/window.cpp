@@ -170,22 +170,8 @@ void TForm1::buildExercise() {
 }
 
 void TForm1::buildInfo() {
-    const QVector<InfoItem> items = {
-        {QStringLiteral("Label42"), kInfoIntro, {60, 28, 0, 0}, 16, Plain, colour::yellow, {}},
-        {QStringLiteral("Label43"),
-         makerName(),
-         {210, 24, 0, 0},
-         19,
-         Bold | Italic,
-         colour::yellow,
-         {}},
-        {QStringLiteral("Label46"),
-         makerAddress(),
-         {210, 52, 0, 0},
-         13,
-         Bold | Italic,
-         colour::white,
-         {}},
+    QVector<InfoItem> items = makerItems(kInfoIntro, {{60, 28}, {210, 24}, {210, 52}, 16});
+    items += {
         {QStringLiteral("Label44"),
          kInfoTitle,
          {300, 96, 0, 0},

@@ -138,6 +138,32 @@ void InfoPanel::hideEvent(QHideEvent* e) {
 QString makerName() {
     return QStringLiteral("Rekenen-ontwikkelaars");
 }
+QVector<InfoItem> makerItems(const QString& intro, const MakerPlaces& at) {
+    return {
+        {QStringLiteral("Label42"),
+         intro,
+         {at.intro, QSize(0, 0)},
+         at.introPixelSize,
+         Plain,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label43"),
+         makerName(),
+         {at.name, QSize(0, 0)},
+         19,
+         Bold | Italic,
+         colour::yellow,
+         {}},
+        {QStringLiteral("Label46"),
+         makerAddress(),
+         {at.address, QSize(0, 0)},
+         13,
+         Bold | Italic,
+         colour::white,
+         {}},
+    };
+}
+
 QString makerAddress() {
     return QStringLiteral("www.rekenen.example.org");
 }

@@ -4,6 +4,7 @@
 #include "score.h"
 
 #include <QFrame>
+#include <QPoint>
 #include <QVector>
 
 class QLabel;
@@ -66,6 +67,18 @@ private:
 // The maker's name and web address shown on every info panel.
 QString makerName();
 QString makerAddress();
+
+// Where an info panel places the maker lines: the intro ("Een product van :"), the maker's name
+// under it to the right, and the web address below the name.
+struct MakerPlaces {
+    QPoint intro{58, 13};
+    QPoint name{176, 8};
+    QPoint address{161, 31};
+    int introPixelSize = 13;
+};
+// The three maker items (Label42, Label43, Label46) that open every info panel.
+QVector<InfoItem> makerItems(const QString& intro = QStringLiteral("Een product van :"),
+                             const MakerPlaces& at = {});
 
 // The warning about digits after the comma on the info panels of the programs that check answers
 // to three decimals: three points, each pushed onto its own line of the wrapped label by a run of
