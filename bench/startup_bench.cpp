@@ -3,9 +3,9 @@
 // ratio of the medians of time and of peak memory, one line per program and the worst.
 // Usage: startup_bench [runs]   (QT_QPA_PLATFORM decides where the windows go; offscreen works)
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,15 +17,20 @@ struct Run {
     double peakKiB = 0;
 };
 
+// The probe reports the time from the moment given here to its first flushed frame, so neither
+// the way back through the pipe nor the probe's exit is counted.
 Run startOnce(const QString& which) {
     QProcess probe;
-    QElapsedTimer timer;
-    timer.start();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const auto t0 = std::chrono::steady_clock::now().time_since_epoch();
+    env.insert(QStringLiteral("STARTUP_T0_NS"),
+               QString::number(std::chrono::nanoseconds(t0).count()));
+    probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(STARTUP_PROBE), {which});
     if (!probe.waitForFinished(30000)) return {};
-    const QByteArray out = probe.readAllStandardOutput().trimmed();
-    if (!out.startsWith("painted ")) return {};
-    return {timer.nsecsElapsed() / 1e6, out.mid(8).toDouble()};
+    const QList<QByteArray> out = probe.readAllStandardOutput().trimmed().split(' ');
+    if (out.size() != 3 || out[0] != "painted") return {};
+    return {out[1].toDouble(), out[2].toDouble()};
 }
 
 double median(std::vector<double> v) {

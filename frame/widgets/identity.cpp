@@ -28,10 +28,11 @@ QIcon installedIcon(const QString& id, const QString& programDir) {
     return icon;
 }
 
-bool setProgramIdentity(const QString& program) {
+bool setProgramIdentity(const QString& program, const QString& programDir) {
     const QString id = desktopId(program);
     QGuiApplication::setDesktopFileName(id);
-    const QIcon icon = installedIcon(id, QCoreApplication::applicationDirPath());
+    const QIcon icon =
+        installedIcon(id, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
     if (icon.isNull()) return false;
     QGuiApplication::setWindowIcon(icon);
     return true;
