@@ -31,8 +31,8 @@ QIcon installedIcon(const QString& id, const QString& programDir) {
 bool setProgramIdentity(const QString& program, const QString& programDir) {
     const QString id = desktopId(program);
     QGuiApplication::setDesktopFileName(id);
-    const QIcon icon =
-        installedIcon(id, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    const QIcon icon = installedIcon(
+        id, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
     if (icon.isNull()) return false;
     QGuiApplication::setWindowIcon(icon);
     return true;
