@@ -237,9 +237,9 @@ void TForm1::buildInfo() {
          colour::white,
          colour::black},
     };
-    attachInfo(new InfoPanel({272, 42, 585, 384}, items,
-                             programIcon(QStringLiteral("½"), colour::maroon), {537, 6, 33, 36},
-                             {286, 338, 36, 25}, this));
+    attachInfo(new InfoPanel(
+        {272, 42, 585, 384}, items, [] { return programIcon(QStringLiteral("½"), colour::maroon); },
+        {537, 6, 33, 36}, {286, 338, 36, 25}, this));
 }
 
 FractionSettings TForm1::settings() const {

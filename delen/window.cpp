@@ -137,9 +137,9 @@ void TForm1::buildInfo() {
          colour::white,
          colour::black},
     };
-    attachInfo(new InfoPanel({272, 42, 585, 384}, items,
-                             programIcon(QStringLiteral(":"), colour::teal), {537, 6, 33, 36},
-                             {286, 338, 36, 25}, this));
+    attachInfo(new InfoPanel(
+        {272, 42, 585, 384}, items, [] { return programIcon(QStringLiteral(":"), colour::teal); },
+        {537, 6, 33, 36}, {286, 338, 36, 25}, this));
 }
 
 void TForm1::applyTexts() {

@@ -299,7 +299,8 @@ void TForm1::buildInfo() {
          24,
          Bold | Underline,
          colour::yellow,
-         {}},
+         {},
+         true},
         {QStringLiteral("Label45"),
          kInfoDescription,
          {24, 126, 470, 44},
@@ -308,11 +309,10 @@ void TForm1::buildInfo() {
          colour::yellow,
          {}},
     };
-    Info = new InfoPanel({196, 25, 585, 224}, items, programIcon(), {510, 14, 56, 56},
-                         {272, 182, 40, 30}, this);
+    Info = new InfoPanel(
+        {196, 25, 585, 224}, items, [] { return programIcon(); }, {510, 14, 56, 56},
+        {272, 182, 40, 30}, this);
     Info->setAccessibleName(QStringLiteral("Info over het programma"));
-    if (auto* title = Info->findChild<QLabel*>(QStringLiteral("Label44")))
-        title->move((Info->width() - title->width()) / 2, title->y());
     if (auto* icon = Info->findChild<QLabel*>(QStringLiteral("Image2")))
         icon->setAccessibleName(kInfoTitle);
     connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);

@@ -522,9 +522,10 @@ void TForm1::buildInfo() {
          colour::white,
          {}},
     };
-    Info = new InfoPanel({196, 25, 585, 224}, items,
-                         programIcon(QStringLiteral("\u25F7"), colour::teal), {515, 10, 56, 56},
-                         {272, 184, 40, 30}, this);
+    Info = new InfoPanel(
+        {196, 25, 585, 224}, items,
+        [] { return programIcon(QStringLiteral("\u25F7"), colour::teal); }, {515, 10, 56, 56},
+        {272, 184, 40, 30}, this);
     Info->setAccessibleName(QStringLiteral("Info over het programma"));
     Info->hide();
     connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);

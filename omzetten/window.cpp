@@ -219,9 +219,9 @@ void TForm1::buildInfo() {
          colour::yellow,
          {}},
     };
-    attachInfo(new InfoPanel({272, 42, 585, 293}, items,
-                             programIcon(QStringLiteral("m"), colour::teal), {537, 6, 33, 36},
-                             {286, 247, 36, 25}, this));
+    attachInfo(new InfoPanel(
+        {272, 42, 585, 293}, items, [] { return programIcon(QStringLiteral("m"), colour::teal); },
+        {537, 6, 33, 36}, {286, 247, 36, 25}, this));
 }
 
 ConversionSettings TForm1::settings() const {

@@ -178,13 +178,13 @@ void TForm1::buildInfo() {
          24,
          Bold | Underline,
          colour::yellow,
-         {}},
+         {},
+         true},
     };
-    Info = new InfoPanel({23, 20, 755, 453}, items, programIcon(), {680, 16, 56, 56},
-                         {357, 402, 40, 30}, this);
+    Info = new InfoPanel(
+        {23, 20, 755, 453}, items, [] { return programIcon(); }, {680, 16, 56, 56},
+        {357, 402, 40, 30}, this);
     Info->setAccessibleName(QStringLiteral("Info over het programma"));
-    if (auto* title = Info->findChild<QLabel*>(QStringLiteral("Label44")))
-        title->move((Info->width() - title->width()) / 2, title->y());
     if (auto* icon = Info->findChild<QLabel*>(QStringLiteral("Image2")))
         icon->setAccessibleName(kInfoTitle);
 

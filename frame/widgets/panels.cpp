@@ -81,9 +81,10 @@ void ResultPanel::showFigures(const ResultFigures& figures) {
     Label51->setText(figures.percentage);
 }
 
-InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items, const QPixmap& icon,
-                     const QRect& iconPlace, const QRect& okPlace, QWidget* parent)
-    : QFrame(parent) {
+InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items,
+                     std::function<QPixmap()> icon, const QRect& iconPlace, const QRect& okPlace,
+                     QWidget* parent)
+    : QFrame(parent), icon_(std::move(icon)) {
     setObjectName(QStringLiteral("Info"));
     setGeometry(place);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -91,20 +92,22 @@ InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items, const Q
     setBackground(this, colour::blue);
     for (const InfoItem& item : items) {
         const bool wraps = item.place.width() > 0 && item.place.height() > 0;
+        // Measuring a text loads its font: a label sized to its text gets its size when shown.
         QLabel* label = addLabel(this, item.name, item.text, item.place.x(), item.place.y(),
                                  sansFont(item.pixelSize, item.style), item.colour,
-                                 item.place.width(), item.place.height());
+                                 wraps ? item.place.width() : 1, wraps ? item.place.height() : 1);
         if (wraps) {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            sizedToText_.append({label, item.centred});
         }
         if (item.background.isValid()) setBackground(label, item.background);
     }
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image2"));
-    image->setPixmap(icon);
-    image->setScaledContents(true);
-    image->setGeometry(iconPlace);
+    image_ = new QLabel(this);
+    image_->setObjectName(QStringLiteral("Image2"));
+    image_->setScaledContents(true);
+    image_->setGeometry(iconPlace);
     OKKnop = new QPushButton(this);
     OKKnop->setObjectName(QStringLiteral("OKKnop"));
     OKKnop->setGeometry(okPlace);
@@ -125,7 +128,18 @@ InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items, const Q
     hide();
 }
 
+void InfoPanel::finishForScreen() {
+    for (const auto& [label, centred] : std::as_const(sizedToText_)) {
+        label->adjustSize();
+        if (centred) label->move((width() - label->width()) / 2, label->y());
+    }
+    sizedToText_.clear();
+    if (icon_) image_->setPixmap(icon_());
+    icon_ = nullptr;
+}
+
 void InfoPanel::showEvent(QShowEvent* e) {
+    finishForScreen();
     QFrame::showEvent(e);
     for (QShortcut* enter : enterKeys_) enter->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPoint>
 #include <QVector>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -45,14 +46,18 @@ struct InfoItem {
     int pixelSize = 13;
     int style = 0; // FontStyle flags
     QColor colour;
-    QColor background; // invalid: transparent
+    QColor background;    // invalid: transparent
+    bool centred = false; // across the panel (a label sized to its text)
 };
 
-// The blue panel about the program, closed with its OK button (OKKnop).
+// The blue panel about the program, closed with its OK button (OKKnop). It is made hidden with
+// all its labels and texts; what only shows on screen (the program icon, drawn by the given
+// function, and the labels sized to their texts) is done when it is first shown, so that a window
+// starts without paying for it.
 class InfoPanel : public QFrame {
     Q_OBJECT
 public:
-    InfoPanel(const QRect& place, const QVector<InfoItem>& items, const QPixmap& icon,
+    InfoPanel(const QRect& place, const QVector<InfoItem>& items, std::function<QPixmap()> icon,
               const QRect& iconPlace, const QRect& okPlace, QWidget* parent);
     QPushButton* OKKnop = nullptr;
 
@@ -61,7 +66,12 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    void finishForScreen();
+
     QVector<QShortcut*> enterKeys_;
+    QVector<QPair<QLabel*, bool>> sizedToText_; // and whether centred across the panel
+    QLabel* image_ = nullptr;
+    std::function<QPixmap()> icon_;
 };
 
 // The maker's name and web address shown on every info panel.

@@ -14,6 +14,19 @@ QPixmap blank(QSize size) {
     pm.fill(Qt::transparent);
     return pm;
 }
+
+// Writes the text in bold sans of the given pixel size, centred on its ink in the rectangle.
+// The letters are filled outlines taken from the window font's 13 px face and scaled: every
+// further font size would cost the start-up of the window its own font set-up.
+void drawCentredText(QPainter& p, const QRectF& r, const QString& text, qreal pixelSize,
+                     const QColor& colour) {
+    constexpr int sourceSize = 13;
+    QPainterPath outline;
+    outline.addText(0, 0, sansFont(sourceSize), text);
+    outline = QTransform::fromScale(pixelSize / sourceSize, pixelSize / sourceSize).map(outline);
+    outline.translate(r.center() - outline.boundingRect().center());
+    p.fillPath(outline, colour);
+}
 } // namespace
 
 QPixmap stopPicture(QSize size) {
@@ -24,9 +37,7 @@ QPixmap stopPicture(QSize size) {
     p.setPen(QPen(colour::white, 1.5));
     p.setBrush(QColor(200, 0, 0));
     p.drawRoundedRect(r, 5, 5);
-    p.setPen(colour::white);
-    p.setFont(makeFont(QStringLiteral("Arial"), int(size.height() * 0.6), Bold));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("STOP"));
+    drawCentredText(p, r, QStringLiteral("STOP"), int(size.height() * 0.6), colour::white);
     return pm;
 }
 
@@ -61,9 +72,24 @@ QPixmap infoPicture(QSize size) {
     p.setPen(QPen(colour::white, 1.5));
     p.setBrush(QColor(0, 90, 200));
     p.drawEllipse(circle);
-    p.setPen(colour::white);
-    p.setFont(makeFont(QStringLiteral("Times New Roman"), int(d * 0.75), Bold | Italic));
-    p.drawText(circle, Qt::AlignCenter, QStringLiteral("i"));
+    // A slanted serif "i": its dot, and a stem with a foot.
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour::white);
+    const QPointF c = circle.center();
+    p.drawEllipse(QPointF(c.x() + d * 0.06, c.y() - d * 0.25), d * 0.085, d * 0.085);
+    QPainterPath stem;
+    stem.moveTo(c.x() - d * 0.02, c.y() - d * 0.1);
+    stem.lineTo(c.x() + d * 0.1, c.y() - d * 0.1);
+    stem.lineTo(c.x() + d * 0.0, c.y() + d * 0.24);
+    stem.lineTo(c.x() + d * 0.1, c.y() + d * 0.24);
+    stem.lineTo(c.x() + d * 0.08, c.y() + d * 0.32);
+    stem.lineTo(c.x() - d * 0.14, c.y() + d * 0.32);
+    stem.lineTo(c.x() - d * 0.12, c.y() + d * 0.24);
+    stem.lineTo(c.x() - d * 0.06, c.y() + d * 0.24);
+    stem.lineTo(c.x() + d * 0.02, c.y() - d * 0.04);
+    stem.lineTo(c.x() - d * 0.04, c.y() - d * 0.04);
+    stem.closeSubpath();
+    p.drawPath(stem);
     return pm;
 }
 
@@ -104,9 +130,7 @@ QPixmap programIcon(const QString& sign, const QColor& tile, int size) {
     p.setBrush(tile);
     p.drawRoundedRect(QRectF(size * 0.04, size * 0.04, size * 0.92, size * 0.92), size * 0.18,
                       size * 0.18);
-    p.setPen(colour::white);
-    p.setFont(makeFont(QStringLiteral("Arial"), int(size * 0.6), Bold));
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, sign);
+    drawCentredText(p, QRectF(0, 0, size, size), sign, int(size * 0.6), colour::white);
     return pm;
 }
 
