@@ -1,6 +1,6 @@
 // Start-up to the first painted frame of every program against the floor (a window of Delen's size
-// with one label and one edit), measured in one run with all of them alternating, reported as the
-// ratio of the medians of time and of peak memory, one line per program and the worst.
+// with one label and one edit), measured in one run with the floor and the programs alternating,
+// reported as ratios of time and of peak memory, one line per program and the worst.
 // Usage: startup_bench [runs]   (QT_QPA_PLATFORM decides where the windows go; offscreen works)
 #include <QCoreApplication>
 #include <QProcess>
@@ -41,33 +41,36 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
                                   QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
                                   QStringLiteral("honderdveld"), QStringLiteral("kloklezen"),
                                   QStringLiteral("rekenen")};
-    QStringList all = programs;
-    all.prepend(QStringLiteral("floor"));
-    std::map<QString, std::vector<double>> ms, peak;
-    for (const QString& which : all) startOnce(which); // warm caches
+    // Each program's run is paired with a run of the floor just before it, and the ratio is the
+    // median of those pairs: a machine that slows down or speeds up for a while then moves both.
+    std::map<QString, std::vector<double>> ms, timeRatio, peakRatio;
+    startOnce(QStringLiteral("floor")); // warm caches
+    for (const QString& which : programs) startOnce(which);
     for (int i = 0; i < runs; ++i) {
-        for (const QString& which : all) {
+        for (const QString& which : programs) {
+            const Run floor = startOnce(QStringLiteral("floor"));
             const Run r = startOnce(which);
-            if (r.ms < 0) {
-                std::fprintf(stderr, "%s did not paint\n", qPrintable(which));
-                return 1;
-            }
+            for (const auto& [name, run] : {std::pair{QStringLiteral("floor"), floor}, {which, r}})
+                if (run.ms < 0) {
+                    std::fprintf(stderr, "%s did not paint\n", qPrintable(name));
+                    return 1;
+                }
+            ms[QStringLiteral("floor")].push_back(floor.ms);
             ms[which].push_back(r.ms);
-            peak[which].push_back(r.peakKiB);
+            timeRatio[which].push_back(r.ms / floor.ms);
+            peakRatio[which].push_back(r.peakKiB / floor.peakKiB);
         }
     }
-    const double floorMs = median(ms[QStringLiteral("floor")]);
-    const double floorPeak = median(peak[QStringLiteral("floor")]);
-    std::printf("first painted frame, median of %d runs; floor %.1f ms, %.0f KiB peak\n", runs,
-                floorMs, floorPeak);
+    std::printf("first painted frame, median of %d runs each; floor %.1f ms\n", runs,
+                median(ms[QStringLiteral("floor")]));
     double worstTime = 0, worstPeak = 0;
     for (const QString& p : programs) {
-        const double t = median(ms[p]) / floorMs, m = median(peak[p]) / floorPeak;
+        const double t = median(timeRatio[p]), m = median(peakRatio[p]);
         std::printf("%-12s %6.1f ms  time %.2fx  peak memory %.2fx\n", qPrintable(p), median(ms[p]),
                     t, m);
         worstTime = std::max(worstTime, t);

@@ -29,13 +29,14 @@ TEST(Identity, DesktopIdsOfTheSuitesPrograms) {
     EXPECT_EQ(frame::desktopId(u"Honderdveld"_s), u"rekenen-honderdveld"_s);
 }
 
-// An installed program finds its icons in the data folder of its prefix, in every size there.
+// An installed program finds its icons in the data folder of its prefix, in every size there up to
+// the largest a window icon is shown at.
 TEST(Identity, InstalledIconIsFoundBesideTheProgram) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QString programs = prefix.filePath(u"lib/rekenen"_s);
     ASSERT_TRUE(QDir().mkpath(programs));
-    for (int size : {16, 48}) {
+    for (int size : {16, 48, 128}) {
         const QString dir = prefix.filePath(u"share/icons/hicolor/%1x%1/apps"_s.arg(size));
         ASSERT_TRUE(QDir().mkpath(dir));
         QImage image(size, size, QImage::Format_ARGB32);

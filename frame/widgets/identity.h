@@ -11,9 +11,10 @@ namespace frame {
 // "rekenen-<name in lower case>" for the others ("rekenen-delen").
 QString desktopId(const QString& program);
 
-// The program's icon as installed beside it: the PNG files
-// <programDir>/<path to the data folder>/icons/hicolor/<n>x<n>/apps/<id>.png, all sizes found;
-// where none is installed there, the desktop's icon theme; a null icon when neither has it.
+// The program's window icon as installed beside it: the PNG files
+// <programDir>/<path to the data folder>/icons/hicolor/<n>x<n>/apps/<id>.png, every size found up
+// to 64 x 64; where none is installed there, the desktop's icon theme; a null icon when neither
+// has it.
 QIcon installedIcon(const QString& id, const QString& programDir);
 
 // Sets the application's desktop file name and, where the program is installed, its window icon
