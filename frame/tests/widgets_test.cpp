@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -47,6 +48,32 @@ TEST(Identity, InstalledIconIsFoundBesideTheProgram) {
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {48, 48}}));
     EXPECT_TRUE(frame::installedIcon(u"rekenen-splitsen"_s, programs).isNull());
+}
+
+// The installed icon becomes the window icon once the first window has been painted, not before:
+// reading it would delay that frame.
+TEST(Identity, InstalledIconIsSetAfterTheFirstFrame) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString programs = prefix.filePath(u"lib/rekenen"_s);
+    const QString icons = prefix.filePath(u"share/icons/hicolor/32x32/apps"_s);
+    ASSERT_TRUE(QDir().mkpath(programs) && QDir().mkpath(icons));
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(icons + u"/rekenen-breuken.png"_s));
+    QGuiApplication::setWindowIcon(QIcon());
+
+    EXPECT_TRUE(frame::setProgramIdentity(u"Breuken"_s, programs));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), u"rekenen-breuken"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QGuiApplication::windowIcon().isNull());
+    QWidget window;
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (QGuiApplication::windowIcon().isNull() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), (QList<QSize>{{32, 32}}));
 }
 
 TEST(Identity, ProgramNamesItsDesktopEntry) {

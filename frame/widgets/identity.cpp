@@ -1,11 +1,15 @@
 #include "identity.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
 
 namespace frame {
 
@@ -16,27 +20,65 @@ QString desktopId(const QString& program) {
 
 namespace {
 constexpr int kLargestWindowIcon = 64;
-} // namespace
 
-QIcon installedIcon(const QString& id, const QString& programDir) {
+// The installed icon files of the program that a window icon uses, smallest first.
+QStringList installedIconFiles(const QString& id, const QString& programDir) {
     // The install rules put the programs and the data folder at these places below the prefix.
     const QDir icons(QDir(programDir)
                          .filePath(QStringLiteral(REKENEN_DATA_FROM_PROGRAMS) +
                                    QStringLiteral("/icons/hicolor")));
-    QIcon icon;
-    const QStringList sizes = icons.entryList({QStringLiteral("*x*")}, QDir::Dirs, QDir::Name);
+    QStringList files;
+    const QStringList sizes = icons.entryList({QStringLiteral("*x*")}, QDir::Dirs);
     for (const QString& size : sizes) {
         // A title bar or task switcher shows no more than this; every size given is read and
-        // handed to the display server while the window opens, and the largest cost the most.
+        // handed to the display server, and the largest cost the most.
         if (size.section(u'x', 0, 0).toInt() > kLargestWindowIcon) continue;
+        const QString file =
+            icons.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png"));
+        if (QFileInfo::exists(file)) files.append(file);
+    }
+    return files;
+}
+
+QIcon readIcon(const QStringList& files) {
+    QIcon icon;
+    for (const QString& file : files) {
         // Read as PNG outright: a reader left to find the format itself loads every image
         // plugin first.
-        QImageReader reader(
-            icons.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png")), "png");
+        QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
+    return icon;
+}
+
+// Runs a job on the event loop once the first window of the program has been painted.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(std::function<void()> job) : QObject(qApp), job_(std::move(job)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                job_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+};
+} // namespace
+
+QIcon installedIcon(const QString& id, const QString& programDir) {
+    QIcon icon = readIcon(installedIconFiles(id, programDir));
     if (icon.isNull()) icon = QIcon::fromTheme(id);
     return icon;
 }
@@ -44,10 +86,16 @@ QIcon installedIcon(const QString& id, const QString& programDir) {
 bool setProgramIdentity(const QString& program, const QString& programDir) {
     const QString id = desktopId(program);
     QGuiApplication::setDesktopFileName(id);
-    const QIcon icon = installedIcon(
+    const QStringList files = installedIconFiles(
         id, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
-    if (icon.isNull()) return false;
-    QGuiApplication::setWindowIcon(icon);
+    if (!files.isEmpty()) {
+        // Reading the icon and handing it to the display server would delay the first frame.
+        new AfterFirstFrame([files] { QGuiApplication::setWindowIcon(readIcon(files)); });
+        return true;
+    }
+    const QIcon themed = QIcon::fromTheme(id);
+    if (themed.isNull()) return false;
+    QGuiApplication::setWindowIcon(themed);
     return true;
 }
 

@@ -18,9 +18,9 @@ QString desktopId(const QString& program);
 QIcon installedIcon(const QString& id, const QString& programDir);
 
 // Sets the application's desktop file name and, where the program is installed, its window icon
-// to the installed icon. Call it in main() with the program's name ("Delen"), after the
-// application object is made. The program's folder is the running program's own unless given.
-// Returns whether an installed icon was found.
+// to the installed icon, read once its first window has been painted. Call it in main() with the
+// program's name ("Delen"), after the application object is made. The program's folder is the
+// running program's own unless given. Returns whether an installed icon was found.
 bool setProgramIdentity(const QString& program, const QString& programDir = {});
 
 } // namespace frame
