@@ -28,11 +28,15 @@ QStringList installedIconFiles(const QString& id, const QString& programDir) {
                          .filePath(QStringLiteral(REKENEN_DATA_FROM_PROGRAMS) +
                                    QStringLiteral("/icons/hicolor")));
     QStringList files;
-    const QStringList sizes = icons.entryList({QStringLiteral("*x*")}, QDir::Dirs);
+    // No name filter: a wildcard is compiled to a regular expression, which costs more than the
+    // whole listing.
+    const QStringList sizes = icons.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& size : sizes) {
-        // A title bar or task switcher shows no more than this; every size given is read and
-        // handed to the display server, and the largest cost the most.
-        if (size.section(u'x', 0, 0).toInt() > kLargestWindowIcon) continue;
+        // "<n>x<n>". A title bar or task switcher shows no more than the largest size taken;
+        // every size given is read and handed to the display server.
+        bool isSize = false;
+        const int width = size.section(u'x', 0, 0).toInt(&isSize);
+        if (!isSize || width > kLargestWindowIcon) continue;
         const QString file =
             icons.filePath(size + QStringLiteral("/apps/") + id + QStringLiteral(".png"));
         if (QFileInfo::exists(file)) files.append(file);
