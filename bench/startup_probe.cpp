@@ -32,12 +32,16 @@
 #include <sys/resource.h>
 
 namespace {
-// Quits the application once the watched window's first paint has been flushed: the paint
-// event reaches the window before its children, so the report waits for the event loop.
+// Quits the application once the window's first paint has been flushed: the paint event reaches
+// the window before its children, so the report waits for the event loop. It watches the whole
+// application and is installed last, so its report comes before any work that a program leaves
+// for after its first frame.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !done_) {
+        if (watched == window_ && e->type() == QEvent::Paint && !done_) {
             done_ = true;
             QTimer::singleShot(0, qApp, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -55,6 +59,7 @@ public:
     }
 
 private:
+    QWidget* window_;
     bool done_ = false;
 };
 
@@ -138,9 +143,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    FirstPaint watcher;
     std::unique_ptr<QWidget> window = programs().at(argv[1])(app);
-    window->installEventFilter(&watcher);
+    FirstPaint watcher(window.get());
     window->show();
     if (argv[1] == std::string("rekenen")) window->activateWindow();
     return app.exec();
