@@ -29,18 +29,6 @@ QRect cellPlace(int k) {
     return {43 + 40 * (columnOf(k) - 1), 32 + 32 * rowOf(k), 41, 35};
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, const QFont& font, const QColor& colour) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setFont(font);
-    setTextColour(b, colour);
-    b->setCursor(Qt::ArrowCursor);
-    b->setAccessibleName(caption);
-    return b;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -128,11 +116,11 @@ TForm1::TForm1(Services services, QWidget* parent)
     setBackground(TimerVenster, colour::black);
     TimerVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
     TimerVenster->hide();
-    Startknop = makeButton(this, QStringLiteral("Startknop"), kStartCaption, {292, 106, 62, 25},
-                           sansFont(13), colour::green);
+    Startknop = addButton(this, QStringLiteral("Startknop"), kStartCaption, {292, 106, 62, 25},
+                          sansFont(13), colour::green);
     Startknop->hide();
-    ResetKnop = makeButton(this, QStringLiteral("ResetKnop"), kResetCaption, {292, 105, 62, 25},
-                           sansFont(13, Bold | Italic), colour::green);
+    ResetKnop = addButton(this, QStringLiteral("ResetKnop"), kResetCaption, {292, 105, 62, 25},
+                          sansFont(13, Bold | Italic), colour::green);
     ResetKnop->setIcon(resetGlyph(14));
     ResetKnop->hide();
 

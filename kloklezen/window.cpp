@@ -69,17 +69,6 @@ QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& cap
     return r;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(caption);
-    b->setGeometry(place);
-    b->setFont(sansFont(13));
-    b->setCursor(Qt::ArrowCursor);
-    return b;
-}
-
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour,
                   QFrame::Shadow shadow = QFrame::Raised) {
     auto* p = new QFrame(parent);
@@ -180,10 +169,12 @@ TForm1::TForm1(Services services, QWidget* parent)
     KlokVenster->setAlignment(Qt::AlignCenter);
     KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
     KlokVenster->hide();
-    Startknop = makeButton(this, QStringLiteral("Startknop"), kStartCaption, {472, 105, 62, 25});
+    Startknop = addButton(this, QStringLiteral("Startknop"), kStartCaption, {472, 105, 62, 25},
+                          sansFont(13));
     Startknop->setFocusPolicy(Qt::NoFocus);
     Startknop->hide();
-    OKKnop1 = makeButton(this, QStringLiteral("OKKnop1"), kResetCaption, {473, 105, 62, 25});
+    OKKnop1 =
+        addButton(this, QStringLiteral("OKKnop1"), kResetCaption, {473, 105, 62, 25}, sansFont(13));
     OKKnop1->setFocusPolicy(Qt::NoFocus);
     OKKnop1->hide();
 
@@ -420,10 +411,10 @@ void TForm1::buildChoicePanel() {
     auto* styles = new QButtonGroup(KeuzePaneel);
     for (QRadioButton* r : Notitie) styles->addButton(r);
 
-    KeuzePaneelTerugKnop = makeButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"),
-                                      kBackCaption, {10, 328, 75, 30});
-    KeuzePaneelOkKnop = makeButton(KeuzePaneel, QStringLiteral("KeuzePaneelOkKnop"), kOkCaption,
-                                   {100, 328, 75, 30});
+    KeuzePaneelTerugKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"),
+                                     kBackCaption, {10, 328, 75, 30}, sansFont(13));
+    KeuzePaneelOkKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelOkKnop"), kOkCaption,
+                                  {100, 328, 75, 30}, sansFont(13));
     KeuzePaneelOkKnop->setIcon(okGlyph(18));
     KeuzePaneelOkKnop->setIconSize({18, 18});
     connect(KeuzePaneelTerugKnop, &QPushButton::clicked, this, &TForm1::ADStopKnopClick);
@@ -446,13 +437,11 @@ void TForm1::buildExercisePanel() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setCursor(Qt::ArrowCursor);
 
-    ADKnop1 =
-        makeButton(ADOefening, QStringLiteral("ADKnop1"), kOtherSettingsCaption, {6, 58, 173, 28});
+    ADKnop1 = addButton(ADOefening, QStringLiteral("ADKnop1"), kOtherSettingsCaption,
+                        {6, 58, 173, 28}, sansFont(13));
     ADKnop1->setFocusPolicy(Qt::NoFocus);
-    ADControleKnop = makeButton(ADOefening, QStringLiteral("ADControleKnop"), kQuestionCaption,
-                                {76, 94, 33, 30});
-    ADControleKnop->setFont(arialFont(19, Bold));
-    setTextColour(ADControleKnop, colour::green);
+    ADControleKnop = addButton(ADOefening, QStringLiteral("ADControleKnop"), kQuestionCaption,
+                               {76, 94, 33, 30}, arialFont(19, Bold), colour::green);
     ADControleKnop->setFocusPolicy(Qt::NoFocus);
     ADControleKnop->setAccessibleName(QStringLiteral("Controleren"));
     ADControleKnop->hide();
@@ -486,12 +475,13 @@ void TForm1::buildExercisePanel() {
     MinLabel = label(QStringLiteral("MinLabel"));
     SecLabel = label(QStringLiteral("SecLabel"));
 
-    ADOkKnop = makeButton(ADOefening, QStringLiteral("ADOkKnop"), kOkCaption, {50, 200, 85, 32});
+    ADOkKnop = addButton(ADOefening, QStringLiteral("ADOkKnop"), kOkCaption, {50, 200, 85, 32},
+                         sansFont(13));
     ADOkKnop->setIcon(okGlyph(18));
     ADOkKnop->setIconSize({18, 18});
     ADOkKnop->setAutoDefault(true); // Enter on the focused button presses it
-    ADStopKnop =
-        makeButton(ADOefening, QStringLiteral("ADStopKnop"), kStopCaption, {20, 328, 145, 30});
+    ADStopKnop = addButton(ADOefening, QStringLiteral("ADStopKnop"), kStopCaption,
+                           {20, 328, 145, 30}, sansFont(13));
     ADStopKnop->setFocusPolicy(Qt::NoFocus);
 
     connect(ADKnop1, &QPushButton::clicked, this, &TForm1::ADKnop1Click);

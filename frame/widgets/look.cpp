@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTranslator>
@@ -156,6 +157,18 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
         label->move(x, y);
     }
     return label;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& place, const QFont& font, const QColor& colour) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    b->setGeometry(place);
+    b->setFont(font);
+    if (colour.isValid()) setTextColour(b, colour);
+    b->setCursor(Qt::ArrowCursor);
+    return b;
 }
 
 QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& text,

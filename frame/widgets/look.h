@@ -8,6 +8,7 @@
 
 class QWidget;
 class QLabel;
+class QPushButton;
 class QApplication;
 
 namespace frame {
@@ -74,6 +75,11 @@ void setHint(QWidget* w, const QString& hint);
 // A label placed at x, y in its parent, sized to its text unless a size is given.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
                  const QFont& font, const QColor& colour, int width = 0, int height = 0);
+
+// A push button placed in its parent, its caption also its accessible name, with the arrow
+// cursor (a window may show another one); the text colour is left alone when none is given.
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& place, const QFont& font, const QColor& colour = QColor());
 
 // The caption of a settings field: right-aligned, just left of the field, in the field's parent.
 QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& text,

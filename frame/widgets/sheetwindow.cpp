@@ -12,20 +12,6 @@
 
 namespace frame {
 
-namespace {
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, const QFont& font, const QColor& colour) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setFont(font);
-    setTextColour(b, colour);
-    b->setCursor(Qt::ArrowCursor);
-    b->setAccessibleName(caption);
-    return b;
-}
-} // namespace
-
 SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
@@ -69,8 +55,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
                                 layout.stopImage, this);
     Image4->setAccessibleName(QStringLiteral("Stop"));
 
-    OKKnop1 = makeButton(this, QStringLiteral("OKKnop1"), QStringLiteral("RESET"), layout.reset,
-                         sansFont(13, Bold | Italic), colour::green);
+    OKKnop1 = addButton(this, QStringLiteral("OKKnop1"), QStringLiteral("RESET"), layout.reset,
+                        sansFont(13, Bold | Italic), colour::green);
     OKKnop1->setIcon(resetGlyph(16));
     OKKnop1->hide();
     KlokVenster = addLabel(this, QStringLiteral("KlokVenster"), QString(), layout.countdown.x(),
@@ -81,8 +67,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     KlokVenster->setCursor(Qt::ForbiddenCursor);
     KlokVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
     KlokVenster->hide();
-    Startknop = makeButton(this, QStringLiteral("Startknop"), QStringLiteral("START"), layout.start,
-                           sansFont(13), colour::green);
+    Startknop = addButton(this, QStringLiteral("Startknop"), QStringLiteral("START"), layout.start,
+                          sansFont(13), colour::green);
     Startknop->hide();
 
     Panel1 = new QFrame(this);
@@ -94,10 +80,10 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     setBackground(Panel1, colour::activeBorder);
 
     VolgendeOefening =
-        makeButton(this, QStringLiteral("VolgendeOefening"), QStringLiteral("VOLGENDE OEFENING"),
-                   layout.nextSheet, arialFont(16), colour::maroon);
-    Kontroleer = makeButton(this, QStringLiteral("Kontroleer"), QStringLiteral("CONTROLEER"),
-                            layout.check, sansFont(16), colour::purple);
+        addButton(this, QStringLiteral("VolgendeOefening"), QStringLiteral("VOLGENDE OEFENING"),
+                  layout.nextSheet, arialFont(16), colour::maroon);
+    Kontroleer = addButton(this, QStringLiteral("Kontroleer"), QStringLiteral("CONTROLEER"),
+                           layout.check, sansFont(16), colour::purple);
 
     Panel2 = new ScorePanel(layout.score, this);
     Help = new HelpBar(layout.help, this);

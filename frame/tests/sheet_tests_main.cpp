@@ -1,4 +1,5 @@
-// Runs every window test class of Breuken in one program.
+// Runs every window test class of a worksheet program in one program: each program's tests
+// provide the four makers.
 #include "look.h"
 
 #include <QApplication>
