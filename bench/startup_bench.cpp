@@ -1,7 +1,8 @@
 // Start-up to the first painted frame of every program against the floor (a window of Delen's size
 // with one label and one edit), measured in one run with the floor and the programs alternating,
 // reported as ratios of time and of peak memory, one line per program and the worst.
-// Usage: startup_bench [runs]   (QT_QPA_PLATFORM decides where the windows go; offscreen works)
+// Usage: startup_bench [runs] [program...]   (all programs when none is named; QT_QPA_PLATFORM
+// decides where the windows go; offscreen works)
 #include <QCoreApplication>
 #include <QProcess>
 #include <algorithm>
@@ -42,10 +43,15 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
-                                  QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
-                                  QStringLiteral("honderdveld"), QStringLiteral("kloklezen"),
-                                  QStringLiteral("rekenen")};
+    QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
+                            QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
+                            QStringLiteral("honderdveld"), QStringLiteral("kloklezen"),
+                            QStringLiteral("rekenen")};
+    if (argc > 2) {
+        QStringList named;
+        for (int i = 2; i < argc; ++i) named << QString::fromLocal8Bit(argv[i]);
+        programs = named;
+    }
     // Each program's run is paired with a run of the floor just before it, and the ratio is the
     // median of those pairs: a machine that slows down or speeds up for a while then moves both.
     std::map<QString, std::vector<double>> ms, timeRatio, peakRatio;

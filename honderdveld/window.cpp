@@ -34,11 +34,11 @@ QRect cellPlace(int k) {
 // ---------------------------------------------------------------------------------------------
 // A cell
 
-Cell::Cell(int k, QWidget* parent) : EventEdit(parent), number(k) {
-    setObjectName(QStringLiteral("Edit%1").arg(k));
+Cell::Cell(int k, QWidget* parent) : EventEdit(parent, ParentColours{}), number(k) {
+    setObjectName(QStringLiteral("Edit") + QString::number(k));
     // The place, never the number: that is what the pupil has to find.
-    setAccessibleName(
-        QStringLiteral("Vakje in rij %1, kolom %2").arg(rowOf(k) + 1).arg(columnOf(k)));
+    setAccessibleName(QStringLiteral("Vakje in rij ") + QString::number(rowOf(k) + 1) +
+                      QStringLiteral(", kolom ") + QString::number(columnOf(k)));
     setGeometry(cellPlace(k));
     if (k == kCells) setFont(makeFont(QStringLiteral("Times New Roman"), 16, Bold)); // three digits
     setMaxLength(k == kCells ? 3 : 2);
@@ -49,10 +49,6 @@ Cell::Cell(int k, QWidget* parent) : EventEdit(parent), number(k) {
     setFocusPolicy(Qt::StrongFocus); // a tab stop
     setEnabled(false);
     background_ = colour::navy;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::transparent); // the cell paints its own background
-    p.setColor(QPalette::Text, colour::yellow);
-    setPalette(p);
     setAttribute(Qt::WA_OpaquePaintEvent); // all of it: nothing behind needs painting first
 }
 
@@ -69,9 +65,15 @@ void Cell::focusInEvent(QFocusEvent* e) {
 }
 
 void Cell::paintEvent(QPaintEvent* e) {
-    QPainter(this).fillRect(rect(), background_);
-    EventEdit::paintEvent(e);
+    // Without text and without the caret the line edit itself draws nothing on this background,
+    // and most cells are like that: one painter for them, and no font set up for an empty board.
+    const bool plain = text().isEmpty() && !hasFocus();
+    if (!plain) {
+        QPainter(this).fillRect(rect(), background_);
+        EventEdit::paintEvent(e);
+    }
     QPainter p(this);
+    if (plain) p.fillRect(rect(), background_);
     p.setPen(hasFocus() ? colour::black : kCellBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -229,7 +231,13 @@ void TForm1::buildBoard() {
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel4->setLineWidth(1);
     setBackground(Panel4, kPanelColour);
-    Panel4->setFont(makeFont(QStringLiteral("Times New Roman"), 19, Bold)); // the cells' font
+    // The cells' font and colours, given once to all of them: yellow digits; no field colour, as
+    // a cell paints its own background.
+    Panel4->setFont(makeFont(QStringLiteral("Times New Roman"), 19, Bold));
+    QPalette cells = Panel4->palette();
+    cells.setColor(QPalette::Base, Qt::transparent);
+    cells.setColor(QPalette::Text, colour::yellow);
+    Panel4->setPalette(cells);
 
     const QFont labelFont = sansFont(20);
     for (int c = 1; c <= 10; ++c) {

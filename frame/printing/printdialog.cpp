@@ -48,6 +48,7 @@ QPushButton* standardButton(QWidget* parent, const QString& name, const char* te
 TPrintDialoog1::TPrintDialoog1(PrintState& state, QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       state_(state), mainWindow_(mainWindow) {
+    loadStockTexts(); // the OK and Cancel captions
     setObjectName(QStringLiteral("PrintDialoog1"));
     setWindowTitle(QStringLiteral("Printen"));
     setFixedSize(658, 333);

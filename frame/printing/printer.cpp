@@ -1,5 +1,7 @@
 #include "printer.h"
 
+#include "look.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,6 +16,7 @@ bool PrinterPort::printDocument(QPrinter& printer, const QString& pageText) {
 }
 
 bool SystemPrinter::choosePrinter(QPrinter& printer, QWidget* parent) {
+    loadStockTexts();
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -24,6 +24,22 @@ TEST(Application, StockDialogsWriteDutchNumbersAndMetricUnitsWhateverTheUsersLoc
     EXPECT_EQ(QLocale().toString(2.5), u"2,5"_s);
 }
 
+// Qt's own texts (stock dialogs, a field's context menu) are Dutch once the first window has been
+// painted: they are loaded then, as the first frame has none of them.
+TEST(Application, QtsOwnTextsAreDutchOnceAWindowIsPainted) {
+    QWidget window;
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    while (cancel() == u"Cancel"_s && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(cancel(), u"Annuleren"_s);
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Paste"), u"P&lakken"_s);
+    frame::loadStockTexts(); // once is enough
+    EXPECT_EQ(cancel(), u"Annuleren"_s);
+}
+
 TEST(Identity, DesktopIdsOfTheSuitesPrograms) {
     EXPECT_EQ(frame::desktopId(u"Rekenen"_s), u"rekenen"_s);
     EXPECT_EQ(frame::desktopId(u"Delen"_s), u"rekenen-delen"_s);

@@ -38,8 +38,11 @@ void escapeClicks(QWidget* window, QPushButton* button) {
     });
 }
 
-EventEdit::EventEdit(QWidget* parent) : QLineEdit(parent) {
+EventEdit::EventEdit(QWidget* parent, ParentColours) : QLineEdit(parent) {
     setCursor(Qt::ArrowCursor);
+}
+
+EventEdit::EventEdit(QWidget* parent) : EventEdit(parent, ParentColours{}) {
     QPalette p = palette(); // white, whatever colour the panel around it has
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, colour::white);

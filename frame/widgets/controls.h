@@ -51,6 +51,10 @@ Q_SIGNALS:
     void enterPressed();
 
 protected:
+    // A field that takes its colours from its parent instead of the white field colours: many
+    // fields of one look get them from one palette.
+    struct ParentColours {};
+    EventEdit(QWidget* parent, ParentColours);
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

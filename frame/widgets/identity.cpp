@@ -1,5 +1,7 @@
 #include "identity.h"
 
+#include "look.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -57,28 +59,6 @@ QIcon readIcon(const QStringList& files) {
     return icon;
 }
 
-// Runs a job on the event loop once the first window of the program has been painted.
-class AfterFirstFrame : public QObject {
-public:
-    AfterFirstFrame(std::function<void()> job) : QObject(qApp), job_(std::move(job)) {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                job_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> job_;
-};
 } // namespace
 
 QIcon installedIcon(const QString& id, const QString& programDir) {
@@ -94,7 +74,7 @@ bool setProgramIdentity(const QString& program, const QString& programDir) {
         id, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
     if (!files.isEmpty()) {
         // Reading the icon and handing it to the display server would delay the first frame.
-        new AfterFirstFrame([files] { QGuiApplication::setWindowIcon(readIcon(files)); });
+        afterFirstFrame([files] { QGuiApplication::setWindowIcon(readIcon(files)); });
         return true;
     }
     const QIcon themed = QIcon::fromTheme(id);

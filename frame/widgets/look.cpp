@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,48 @@ public:
 };
 } // namespace
 
+namespace {
+QLocale dutch() {
+    return {QLocale::Dutch, QLocale::Netherlands};
+}
+
+class AfterFirstFrame : public QObject {
+public:
+    explicit AfterFirstFrame(std::function<void()> job) : QObject(qApp), job_(std::move(job)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                job_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+};
+} // namespace
+
+void afterFirstFrame(std::function<void()> job) {
+    new AfterFirstFrame(std::move(job));
+}
+
+void loadStockTexts() {
+    static bool loaded = false;
+    if (loaded || !qApp) return;
+    loaded = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(dutch(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
 void prepareApplication(QApplication& app) {
     QApplication::setStyle(new PlainFrameStyle);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -230,12 +273,8 @@ void prepareApplication(QApplication& app) {
     app.setFont(sansFont(13));
     // Qt's stock dialogs (the printer's, the page set-up's) write numbers and units after the
     // default locale. The suite's own number routines do not depend on it.
-    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    QLocale::setDefault(dutch);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(dutch, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    QLocale::setDefault(dutch());
+    afterFirstFrame(loadStockTexts);
 }
 
 } // namespace frame

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QLabel;
@@ -86,8 +87,15 @@ QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& tex
                          const QColor& colour);
 
 // Application-wide set-up shared by all programs: fonts the layouts name are mapped onto the
-// metric-compatible fonts installed here, and Qt's own dialogs speak Dutch, also in their numbers
-// and units (decimal comma, millimetres), whatever the user's locale is.
+// metric-compatible fonts installed here, and Qt's own dialogs and menus speak Dutch, also in their
+// numbers and units (decimal comma, millimetres), whatever the user's locale is. Qt's Dutch texts
+// are loaded once the first window has been painted (none of them is on it), or at once by
+// `loadStockTexts` where one is needed sooner.
 void prepareApplication(QApplication& app);
+void loadStockTexts();
+
+// Runs `job` on the event loop once the first window of the program has been painted: work the
+// first frame does not need.
+void afterFirstFrame(std::function<void()> job);
 
 } // namespace frame

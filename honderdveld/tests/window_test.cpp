@@ -179,6 +179,31 @@ private Q_SLOTS:
         QCOMPARE(w->Panel4->geometry(), QRect(24, 136, 567, 369));
     }
 
+    // What a cell paints: its background and border, and its digits in the cell's text colour
+    // (black in an opened cell, yellow on navy), also when it does not have the focus.
+    void aCellPaintsItsDigits() {
+        auto inkOf = [](QWidget* cell, const QColor& ink) {
+            const QImage shot = cell->grab().toImage();
+            int n = 0;
+            for (int y = 2; y < shot.height() - 2; ++y)
+                for (int x = 2; x < shot.width() - 2; ++x) n += shot.pixelColor(x, y) == ink;
+            return n;
+        };
+        const int open = firstEnabled();
+        const int navy = open == 1 ? 2 : 1;
+        QCOMPARE(inkOf(w->Edit[navy], kNavy), (41 - 4) * (35 - 4)); // plain: background only
+        typeInto(open, u"47"_s);
+        w->Edit[navy]->setText(u"88"_s);
+        w->Edit[100]->setText(u"100"_s);
+        w->Level->setFocus(); // no caret in any cell
+        QTRY_VERIFY(!w->Edit[open]->hasFocus());
+        QVERIFY(inkOf(w->Edit[open], Qt::black) > 20);
+        QVERIFY(inkOf(w->Edit[navy], QColor(255, 255, 0)) > 20);
+        QVERIFY(inkOf(w->Edit[100], QColor(255, 255, 0)) > 20);
+        w->Edit[navy]->clear();
+        QCOMPARE(inkOf(w->Edit[navy], kNavy), (41 - 4) * (35 - 4));
+    }
+
     void eachModeOpensItsCellsAndLabels_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("white");
