@@ -34,9 +34,13 @@ Run startOnce(const QString& which) {
     return {out[1].toDouble(), out[2].toDouble()};
 }
 
-double median(std::vector<double> v) {
+// The value below which the given share of the values lie (0.5: the median).
+double quantile(std::vector<double> v, double share) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[std::min(v.size() - 1, std::size_t(share * v.size()))];
+}
+double median(const std::vector<double>& v) {
+    return quantile(v, 0.5);
 }
 } // namespace
 
@@ -52,15 +56,22 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i) named << QString::fromLocal8Bit(argv[i]);
         programs = named;
     }
-    // Each program's run is paired with a run of the floor just before it, and the ratio is the
-    // median of those pairs: a machine that slows down or speeds up for a while then moves both.
+    // Each program's run is paired with a run of the floor, and the ratio is the median of those
+    // pairs: a machine that slows down or speeds up for a while then moves both. The floor goes
+    // first in every other pair, so that neither side always runs second.
     std::map<QString, std::vector<double>> ms, timeRatio, peakRatio;
     startOnce(QStringLiteral("floor")); // warm caches
     for (const QString& which : programs) startOnce(which);
     for (int i = 0; i < runs; ++i) {
         for (const QString& which : programs) {
-            const Run floor = startOnce(QStringLiteral("floor"));
-            const Run r = startOnce(which);
+            Run floor, r;
+            if (i % 2 == 0) {
+                floor = startOnce(QStringLiteral("floor"));
+                r = startOnce(which);
+            } else {
+                r = startOnce(which);
+                floor = startOnce(QStringLiteral("floor"));
+            }
             for (const auto& [name, run] : {std::pair{QStringLiteral("floor"), floor}, {which, r}})
                 if (run.ms < 0) {
                     std::fprintf(stderr, "%s did not paint\n", qPrintable(name));
@@ -77,8 +88,10 @@ int main(int argc, char** argv) {
     double worstTime = 0, worstPeak = 0;
     for (const QString& p : programs) {
         const double t = median(timeRatio[p]), m = median(peakRatio[p]);
-        std::printf("%-12s %6.1f ms  time %.2fx  peak memory %.2fx\n", qPrintable(p), median(ms[p]),
-                    t, m);
+        // The middle half of the pairs' time ratios shows how much the machine moved them.
+        std::printf("%-12s %6.1f ms  time %.2fx (middle half %.2f-%.2f)  peak memory %.2fx\n",
+                    qPrintable(p), median(ms[p]), t, quantile(timeRatio[p], 0.25),
+                    quantile(timeRatio[p], 0.75), m);
         worstTime = std::max(worstTime, t);
         worstPeak = std::max(worstPeak, m);
     }
