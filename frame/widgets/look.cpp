@@ -149,7 +149,17 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    setTextColour(label, colour);
+    // A new label has no colours of its own yet: one palette per text colour, shared by all
+    // labels of that colour, saves building one per label. Its other roles come from the parent.
+    static QHash<QRgb, QPalette> textColours;
+    auto it = textColours.find(colour.rgba());
+    if (it == textColours.end()) {
+        QPalette p;
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        it = textColours.insert(colour.rgba(), p);
+    }
+    label->setPalette(*it);
     label->setAccessibleName(text);
     if (width > 0 && height > 0) {
         label->setGeometry(x, y, width, height);
