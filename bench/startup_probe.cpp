@@ -136,6 +136,9 @@ const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the exercise programs' main.cpp do before their application object.
+    const std::string name = argc > 1 ? argv[1] : "";
+    if (name != "floor" && name != "rekenen") frame::startReadingFontConfiguration();
     QApplication app(argc, argv);
     if (argc < 2 || !programs().count(argv[1])) {
         std::fprintf(stderr, "usage: startup_probe <name>; names:");

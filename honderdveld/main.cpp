@@ -5,6 +5,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    frame::startReadingFontConfiguration();
     QApplication app(argc, argv);
     frame::prepareApplication(app);
     frame::setProgramIdentity(QStringLiteral("Honderdveld"));

@@ -7,11 +7,12 @@
 set -euo pipefail
 purpose=${1:-run}
 
-# Building and running: the compiler and build tools, Qt, and what the programs need at run time
-# without linking to it: Qt's Dutch translations and the Liberation fonts.
+# Building and running: the compiler and build tools, Qt, fontconfig (read at start-up), and what
+# the programs need at run time without linking to it: Qt's Dutch translations and the Liberation
+# fonts.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-translations-l10n fonts-liberation fonts-dejavu-core
 )
 case "$purpose" in

@@ -40,6 +40,16 @@ TEST(Application, QtsOwnTextsAreDutchOnceAWindowIsPainted) {
     EXPECT_EQ(cancel(), u"Annuleren"_s);
 }
 
+// The fonts the layouts name are found as their installed metric-compatible fonts, also with the
+// font configuration read on a second thread while the application object was made (main()).
+TEST(Application, LayoutFontsAreTheInstalledMetricCompatibleOnes) {
+    EXPECT_EQ(QFontInfo(frame::sansFont(13)).family(), u"Liberation Sans"_s);
+    EXPECT_EQ(QFontInfo(frame::makeFont(u"Arial"_s, 16, frame::Bold)).family(),
+              u"Liberation Sans"_s);
+    EXPECT_EQ(QFontInfo(frame::makeFont(u"Times New Roman"_s, 19, frame::Bold)).family(),
+              u"Liberation Serif"_s);
+}
+
 TEST(Identity, DesktopIdsOfTheSuitesPrograms) {
     EXPECT_EQ(frame::desktopId(u"Rekenen"_s), u"rekenen"_s);
     EXPECT_EQ(frame::desktopId(u"Delen"_s), u"rekenen-delen"_s);
@@ -148,6 +158,7 @@ int main(int argc, char** argv) {
     // A user whose machine speaks English: the programs still write Dutch numbers.
     setenv("LC_ALL", "en_US.UTF-8", 1);
     setenv("LANG", "en_US.UTF-8", 1);
+    frame::startReadingFontConfiguration(); // as the programs start
     QApplication app(argc, argv);
     frame::prepareApplication(app);
     testing::InitGoogleTest(&argc, argv);

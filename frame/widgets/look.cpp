@@ -21,6 +21,8 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace frame {
 
@@ -264,6 +266,18 @@ void afterFirstFrame(std::function<void()> job) {
     new AfterFirstFrame(std::move(job));
 }
 
+namespace {
+std::future<void>& fontConfigurationRead() {
+    static std::future<void> read;
+    return read;
+}
+} // namespace
+
+void startReadingFontConfiguration() {
+    std::future<void>& read = fontConfigurationRead();
+    if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
+}
+
 void loadStockTexts() {
     static bool loaded = false;
     if (loaded || !qApp) return;
@@ -275,6 +289,8 @@ void loadStockTexts() {
 }
 
 void prepareApplication(QApplication& app) {
+    // Read once: the font database would otherwise read it again at the same time.
+    if (std::future<void>& read = fontConfigurationRead(); read.valid()) read.wait();
     QApplication::setStyle(new PlainFrameStyle);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

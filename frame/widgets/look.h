@@ -94,6 +94,11 @@ QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& tex
 void prepareApplication(QApplication& app);
 void loadStockTexts();
 
+// Reads the system's font configuration on a second thread. Called first thing in main(), before
+// the application object is made: connecting to the display takes long enough to hide the
+// reading, which the first font would otherwise wait for. prepareApplication waits for it.
+void startReadingFontConfiguration();
+
 // Runs `job` on the event loop once the first window of the program has been painted: work the
 // first frame does not need.
 void afterFirstFrame(std::function<void()> job);
