@@ -2,16 +2,13 @@
 
 #include "look.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
-#include <QWidget>
-#include <functional>
 
 namespace frame {
 

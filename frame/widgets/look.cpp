@@ -59,11 +59,25 @@ QFont makeFont(const QString& family, int pixelSize, int style) {
 }
 
 void setTextColour(QWidget* w, const QColor& c) {
+    // Typed text only in fields: a check box draws its tick in the text colour.
+    const bool field = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+    if (!field && !w->testAttribute(Qt::WA_SetPalette)) {
+        // No colours of its own yet (a new label, say): the one palette kept for this text
+        // colour, its other colours from the parent. Cheaper than building one per control.
+        static QHash<QRgb, QPalette> textColours;
+        auto it = textColours.find(c.rgba());
+        if (it == textColours.end()) {
+            QPalette p;
+            p.setColor(QPalette::WindowText, c);
+            p.setColor(QPalette::ButtonText, c);
+            it = textColours.insert(c.rgba(), p);
+        }
+        w->setPalette(*it);
+        return;
+    }
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
-    // Typed text only in fields: a check box draws its tick in the text colour.
-    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w))
-        p.setColor(QPalette::Text, c);
+    if (field) p.setColor(QPalette::Text, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
 }
@@ -151,17 +165,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    // A new label has no colours of its own yet: one palette per text colour, shared by all
-    // labels of that colour, saves building one per label. Its other roles come from the parent.
-    static QHash<QRgb, QPalette> textColours;
-    auto it = textColours.find(colour.rgba());
-    if (it == textColours.end()) {
-        QPalette p;
-        p.setColor(QPalette::WindowText, colour);
-        p.setColor(QPalette::ButtonText, colour);
-        it = textColours.insert(colour.rgba(), p);
-    }
-    label->setPalette(*it);
+    setTextColour(label, colour);
     label->setAccessibleName(text);
     if (width > 0 && height > 0) {
         label->setGeometry(x, y, width, height);
@@ -232,9 +236,7 @@ public:
         lines(frame, mixed(Qt::black, 0.03));
     }
 };
-} // namespace
 
-namespace {
 QLocale dutch() {
     return {QLocale::Dutch, QLocale::Netherlands};
 }
@@ -260,18 +262,16 @@ public:
 private:
     std::function<void()> job_;
 };
-} // namespace
 
-void afterFirstFrame(std::function<void()> job) {
-    new AfterFirstFrame(std::move(job));
-}
-
-namespace {
 std::future<void>& fontConfigurationRead() {
     static std::future<void> read;
     return read;
 }
 } // namespace
+
+void afterFirstFrame(std::function<void()> job) {
+    new AfterFirstFrame(std::move(job));
+}
 
 void startReadingFontConfiguration() {
     std::future<void>& read = fontConfigurationRead();
