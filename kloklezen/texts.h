@@ -16,6 +16,9 @@ inline const QString kCaption = QStringLiteral("Kloklezen v.2.1 (QVK)");
 // The name the desktop knows the program by; the window keeps its own caption.
 inline const QString kApplicationTitle = QStringLiteral("Kloklezen");
 
+// The memo's help text, also written by its text area.
+inline constexpr const char16_t* kMemoHelp = u"Info in verband met de instellingen.";
+
 // Tooltips and fixed help texts. The entry fields' and knobs' help texts depend on the direction
 // (below); the entry fields show their tooltips only in the analog-to-digital direction.
 inline const QVector<ControlText> kControlTexts = {
@@ -72,7 +75,7 @@ inline const QVector<ControlText> kControlTexts = {
     {u"KeuzePaneelTerugKnop", u"Terug naar het start-menu", u"Terug naar het startmenu."},
     {u"KeuzePaneelOkKnop", u"Start de oefening",
      u"Start de oefening met de ingestelde parameters."},
-    {u"Memo1", u"", u"Info in verband met de instellingen."},
+    {u"Memo1", u"", kMemoHelp},
     {u"ADKnop1", u"Terugkeren naar het instellingen- menu",
      u"Terugkeren naar het menu om de instellingen voor de oefening aan te passen."},
     {u"ADControleKnop", u"Druk hier om te zien of je de opgave correct hebt ingevuld",
@@ -152,8 +155,6 @@ inline const QString kOkCaption = QStringLiteral("OK");
 inline const QString kOtherSettingsCaption = QStringLiteral("Andere instellingen");
 inline const QString kQuestionCaption = QStringLiteral("?");
 inline const QString kStopCaption = QStringLiteral("Stop Oefening");
-inline const QString kStartCaption = QStringLiteral("START");
-inline const QString kResetCaption = QStringLiteral("RESET");
 inline const QString kDigiKlokStart = QStringLiteral("00");
 inline const QString kMemoAnalogToDigital = QStringLiteral("Oefen: Analoog -> digitaal");
 inline const QString kMemoDigitalToAnalog = QStringLiteral("Oefen: Digitaal -> analoog");

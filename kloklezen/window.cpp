@@ -164,19 +164,12 @@ TForm1::TForm1(Services services, QWidget* parent)
     Image4 = new ClickableImage(QStringLiteral("Image4"), stopPicture({57, 25}), {26, 104, 57, 25},
                                 this);
     Image4->setAccessibleName(QStringLiteral("Stop"));
-    KlokVenster = addLabel(this, QStringLiteral("KlokVenster"), QString(), 311, 103, sansFont(19),
-                           colour::red, 87, 26);
-    KlokVenster->setAlignment(Qt::AlignCenter);
+    KlokVenster = addCountdownLabel(this, QStringLiteral("KlokVenster"), {311, 103, 87, 26});
     KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
-    KlokVenster->hide();
-    Startknop = addButton(this, QStringLiteral("Startknop"), kStartCaption, {472, 105, 62, 25},
-                          sansFont(13));
+    Startknop = addStartButton(this, QStringLiteral("Startknop"), {472, 105, 62, 25});
     Startknop->setFocusPolicy(Qt::NoFocus);
-    Startknop->hide();
-    OKKnop1 =
-        addButton(this, QStringLiteral("OKKnop1"), kResetCaption, {473, 105, 62, 25}, sansFont(13));
+    OKKnop1 = addResetButton(this, QStringLiteral("OKKnop1"), {473, 105, 62, 25});
     OKKnop1->setFocusPolicy(Qt::NoFocus);
-    OKKnop1->hide();
 
     buildClock();
     buildChoicePanel();
@@ -524,6 +517,8 @@ void TForm1::buildInfo() {
 
 void TForm1::applyTexts() {
     applyControlTexts(this, Help, kControlTexts, 5);
+    // The memo's text area takes the mouse moves over it, not the memo itself.
+    Help->setHelp(Memo1->viewport(), QString::fromUtf16(kMemoHelp));
     Help->setClears(this);
     for (const char16_t* name : kClearingAreas)
         if (auto* w = findChild<QWidget*>(QString::fromUtf16(name))) Help->setClears(w);
@@ -814,10 +809,14 @@ void TForm1::chooseDirection(int mode) {
     TwaalfUren->show();
     VierentwintigUren->show();
     SecondenAan->show();
-    const bool typed = mode == 2;
+    setFieldsTyped(mode == 2);
+}
+
+void TForm1::setFieldsTyped(bool typed) {
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
-        f->setCursor(typed ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+        // Read-only first: switching it sets the line edit's own cursor.
         f->setReadOnly(!typed);
+        f->setCursor(typed ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     }
     setHint(UurInvoerVeld, typed ? kHourFieldHint : QString());
     setHint(MinInvoerVeld, typed ? kMinuteFieldHint : QString());
@@ -873,7 +872,9 @@ void TForm1::directionFieldLook() {
     else
         paintFields(colour::blue, colour::yellow);
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
+        const QCursor cursor = f->cursor(); // chosen with the direction; setReadOnly resets it
         f->setReadOnly(!typed);
+        f->setCursor(cursor);
         f->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
@@ -1055,13 +1056,7 @@ void TForm1::ADStopKnopClick() {
     DigitaalAnaloog->show();
     AnaloogDigitaal->show();
     ShowLiveTime(true);
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
-        f->setCursor(Qt::ArrowCursor);
-        f->setReadOnly(false);
-    }
-    setHint(UurInvoerVeld, kHourFieldHint);
-    setHint(MinInvoerVeld, kMinuteFieldHint);
-    setHint(SecInvoerVeld, kSecondFieldHint);
+    setFieldsTyped(true);
 }
 
 void TForm1::TwaalfUrenClick() {
@@ -1132,8 +1127,7 @@ void TForm1::StartknopClick() {
     NewSeries();
     countdown->start(60LL * TimerMinuten->value());
     Startknop->hide();
-    KlokVenster->setText(countdownText(countdown->msLeft()));
-    KlokVenster->show();
+    KlokVenster->show(); // with its earlier text until the first tick
     OKKnop1->show();
     ADKnop1->hide();
     ADStopKnop->hide();
@@ -1169,7 +1163,9 @@ void TForm1::OKKnop1Click() {
     Panel3->hide();
     ADKnop1->show();
     ADStopKnop->show();
-    directionFieldLook(); // white fields, or blue ones in the digital-to-analog direction
+    // White in both directions: in the digital-to-analog one the next task stands in yellow on
+    // white until the next OK paints the fields blue again.
+    paintFields(colour::white, ExerciseMode == 1 ? colour::yellow : colour::black);
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
         if (f->isEnabled()) f->clear();
     resetKnobBrushes();

@@ -207,7 +207,8 @@ private:
     void chooseDirection(int mode);
     void layoutEntries();
     void paintFields(const QColor& base, const QColor& text);
-    void directionFieldLook(); // colours, editability and tab stops of the current direction
+    void directionFieldLook();       // colours, editability and tab stops of the current direction
+    void setFieldsTyped(bool typed); // editability, cursor and hints of the entry fields
     void writeTaskIntoFields();
     void resetKnobBrushes();
     void enterInField(QLineEdit* field);

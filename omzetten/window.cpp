@@ -95,6 +95,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 void TForm1::buildSettings() {
+    TimerMinutenLabel->setObjectName(QStringLiteral("Label4"));
     MaxWaarde = new SettingsField(QStringLiteral("MaxWaarde"), QStringLiteral("1"), 6,
                                   {172, 18, 57, 17}, Instellingen);
     addCaptionLeftOf(MaxWaarde, QStringLiteral("Label1"), kMaxWaardeCaption, colour::white);

@@ -1,7 +1,11 @@
 #include "countdown.h"
 
+#include "look.h"
+#include "pictures.h"
 #include "score.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace frame {
@@ -39,6 +43,33 @@ void Countdown::tick() {
         return;
     }
     Q_EMIT ticked(now.msecsTo(EndTime));
+}
+
+QPushButton* addStartButton(QWidget* parent, const QString& name, const QRect& place) {
+    QPushButton* b =
+        addButton(parent, name, QStringLiteral("START"), place, sansFont(13), colour::green);
+    b->hide();
+    return b;
+}
+
+QPushButton* addResetButton(QWidget* parent, const QString& name, const QRect& place,
+                            int glyphSize) {
+    QPushButton* b = addButton(parent, name, QStringLiteral("RESET"), place,
+                               sansFont(13, Bold | Italic), colour::green);
+    b->setIcon(resetGlyph(glyphSize));
+    b->hide();
+    return b;
+}
+
+QLabel* addCountdownLabel(QWidget* parent, const QString& name, const QRect& place) {
+    QLabel* l = addLabel(parent, name, QString(), place.x(), place.y(), sansFont(19), colour::red,
+                         place.width(), place.height());
+    l->setAlignment(Qt::AlignCenter);
+    setBackground(l, colour::black);
+    l->setCursor(Qt::ForbiddenCursor);
+    l->setAccessibleName(QStringLiteral("Resterende tijd"));
+    l->hide();
+    return l;
 }
 
 } // namespace frame

@@ -7,7 +7,11 @@
 #include <QDateTime>
 #include <QObject>
 
+class QLabel;
+class QPushButton;
+class QRect;
 class QTimer;
+class QWidget;
 
 namespace frame {
 
@@ -38,5 +42,13 @@ Q_SIGNALS:
 private:
     Clock& clock_;
 };
+
+// The controls of the timed mode, alike in every program and each hidden at first: START in
+// green 13 px bold; RESET with its glyph, in green 13 px bold italic; and the label of the time
+// left, red 19 px bold, centred on black, with the no-entry mouse cursor.
+QPushButton* addStartButton(QWidget* parent, const QString& name, const QRect& place);
+QPushButton* addResetButton(QWidget* parent, const QString& name, const QRect& place,
+                            int glyphSize = 16);
+QLabel* addCountdownLabel(QWidget* parent, const QString& name, const QRect& place);
 
 } // namespace frame

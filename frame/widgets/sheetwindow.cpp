@@ -55,21 +55,9 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
                                 layout.stopImage, this);
     Image4->setAccessibleName(QStringLiteral("Stop"));
 
-    OKKnop1 = addButton(this, QStringLiteral("OKKnop1"), QStringLiteral("RESET"), layout.reset,
-                        sansFont(13, Bold | Italic), colour::green);
-    OKKnop1->setIcon(resetGlyph(16));
-    OKKnop1->hide();
-    KlokVenster = addLabel(this, QStringLiteral("KlokVenster"), QString(), layout.countdown.x(),
-                           layout.countdown.y(), sansFont(19), colour::red,
-                           layout.countdown.width(), layout.countdown.height());
-    KlokVenster->setAlignment(Qt::AlignCenter);
-    setBackground(KlokVenster, colour::black);
-    KlokVenster->setCursor(Qt::ForbiddenCursor);
-    KlokVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
-    KlokVenster->hide();
-    Startknop = addButton(this, QStringLiteral("Startknop"), QStringLiteral("START"), layout.start,
-                          sansFont(13), colour::green);
-    Startknop->hide();
+    OKKnop1 = addResetButton(this, QStringLiteral("OKKnop1"), layout.reset);
+    KlokVenster = addCountdownLabel(this, QStringLiteral("KlokVenster"), layout.countdown);
+    Startknop = addStartButton(this, QStringLiteral("Startknop"), layout.start);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -251,6 +251,7 @@ private Q_SLOTS:
         QTest::newRow("a new mode, left") << "3" << false << "3" << true;
         QTest::newRow("a new mode, Enter") << "4" << true << "4" << true;
         QTest::newRow("the same mode, left") << "2" << false << "2" << true;
+        QTest::newRow("six, left") << "6" << false << "2" << true;
         QTest::newRow("above five, left") << "7" << false << "2" << true;
         QTest::newRow("above five, Enter") << "9" << true << "2" << true;
         QTest::newRow("below zero, left") << "-" << false << "2" << false;
@@ -537,10 +538,41 @@ private Q_SLOTS:
     void helpTextsFollowTheMouse_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("help");
-        for (const frame::ControlText& t : kControlTexts)
-            if (*t.help)
-                QTest::newRow(qPrintable(QString::fromUtf16(t.name)))
-                    << QString::fromUtf16(t.name) << QString::fromUtf16(t.help);
+        const QString timer =
+            u"Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld "
+            u"worden.\rAls deze waarde groter is dan \"0\", verschijnt boven de oefening een "
+            u"startknop om de timer starten.\rAls de timer afgelopen is, verschijnt een venster "
+            u"met de uitslag van de oefening.\rGebruik de resetknop om het programma te "
+            u"herstellen."_s;
+        const QString mode = u"Elke mode vertegenwoordigd een andere aanpak van de oefening."_s;
+        const QString operation = u"Als deze optie is aangevinkt, zal deze bewerking ook "
+                                  u"gebruikt worden in de opgave."_s;
+        const std::pair<const char*, QString> texts[] = {
+            {"Label6", u"Dit is het totaal aantal behaalde punten."_s},
+            {"Label8", u"Het maximum aantal punten."_s},
+            {"StopKnop", u"\rHet programma beëindigen."_s},
+            {"TimerMinuten", timer},
+            {"Label4", u"Als de timer gebruikt word, hier het aantal minuten invullen, waarna een "
+                       u"\"startknop\" verschijnt."_s},
+            {"Image1", u"Info."_s},
+            {"ResetKnop", u"Het programma terug herstellen."_s},
+            {"Startknop", u"De timer-oefening starten."_s},
+            {"TimerVenster", u"De aftelklok van de timer-oefening."_s},
+            {"Label1", mode},
+            {"Level", mode},
+            {"VolgendeOpgave", u"Deze knop past de punten aan en maakt een nieuwe opgave."_s},
+            {"Controleer", u"Deze knop ingeduwd houden om de oplossing te controleren.\rRood = "
+                           u"fout\rGroen = juist."_s},
+            {"Opgave", u"Dit is de opgave.\rU dient de juiste oplossing aan te duiden in het "
+                       u"honderdveld, door het overeenkomend vakje aan te klikken (het vakje "
+                       u"wordt dan wit)."_s},
+            {"Optellen", operation},
+            {"Aftrekken", operation},
+            {"Vermenigvuldigen", operation},
+            {"Delen", operation},
+        };
+        for (const auto& [name, help] : texts)
+            QTest::newRow(name) << QString::fromLatin1(name) << help;
     }
     void helpTextsFollowTheMouse() {
         QFETCH(QString, name);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,47 @@ class KloklezenWindowTest : public QObject {
         setHand(w->UurWijzerKnop, (w->task.TaskHour % 12) * 5);
         setHand(w->MinutenWijzerKnop, w->task.TaskMinute);
         if (w->SecondenAan->isChecked()) setHand(w->SecondenWijzerKnop, w->task.TaskSecond);
+    }
+
+    // Where the window stands when the mouse moves over a control of the help table.
+    enum Screen {
+        StartScreen,
+        ChoicePanel,
+        TypedExercise,          // analog to digital, 12-hour clock, style 4, "?" shown
+        TypedExerciseOn24Hours, // the same on the 24-hour clock
+        HandsExercise,          // digital to analog, 24-hour clock, style 4
+        StartShown,             // choice panel with minutes set
+        CountdownRunning,
+    };
+    void reach(int screen) {
+        switch (screen) {
+        case StartScreen:
+            break;
+        case ChoicePanel:
+            click(w->AnaloogDigitaal);
+            break;
+        case TypedExercise:
+            click(w->VraagtekenAan);
+            start(2, w->MinutenAan, 4);
+            break;
+        case TypedExerciseOn24Hours:
+            click(w->VierentwintigUren);
+            start(2, w->MinutenAan, 4);
+            break;
+        case HandsExercise:
+            click(w->VierentwintigUren);
+            start(1, w->MinutenAan, 4);
+            break;
+        case StartShown:
+        case CountdownRunning:
+            click(w->AnaloogDigitaal);
+            QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
+            QTest::keyClicks(w->TimerMinuten, u"5"_qs);
+            w->UrenAan->setFocus(Qt::MouseFocusReason);
+            QVERIFY(w->Startknop->isVisible());
+            if (screen == CountdownRunning) click(w->Startknop);
+            break;
+        }
     }
 
 private Q_SLOTS:
@@ -479,6 +521,42 @@ private Q_SLOTS:
         QCOMPARE(score(), u"0 OP 0"_qs);
     }
 
+    // Typed answers: arrow cursor, editable, hints. The hands answer: no-drop cursor, read-only,
+    // no hints. The exercise start and OK keep what the direction chose; Stop brings back the
+    // typed look.
+    void theEntryFieldsFollowTheDirection() {
+        const QStringList hints = {u"Vul hier het juiste uur in"_qs,
+                                   u"Vul hier de juiste minuten in."_qs,
+                                   u"Vul hier de juiste Seconden in."_qs};
+        const auto expectTyped = [&](bool typed, const char* when) {
+            for (int i = 0; i < 3; ++i) {
+                QLineEdit* f = fields()[i];
+                const QByteArray where = QByteArray(when) + ' ' + f->objectName().toLatin1();
+                QVERIFY2(f->cursor().shape() == (typed ? Qt::ArrowCursor : Qt::ForbiddenCursor),
+                         where.constData());
+                QVERIFY2(f->isReadOnly() == !typed, where.constData());
+                QVERIFY2(f->toolTip() == (typed ? hints[i] : QString()), where.constData());
+            }
+        };
+        click(w->DigitaalAnaloog);
+        expectTyped(false, "digital to analog chosen");
+        click(w->Notitie[3]);
+        click(w->KeuzePaneelOkKnop);
+        expectTyped(false, "digital to analog started");
+        click(w->ADOkKnop);
+        expectTyped(false, "after OK");
+        click(w->ADStopKnop);
+        expectTyped(true, "after Stop");
+        click(w->AnaloogDigitaal);
+        expectTyped(true, "analog to digital chosen");
+        click(w->KeuzePaneelOkKnop);
+        expectTyped(true, "analog to digital started");
+        click(w->ADKnop1);
+        click(w->KeuzePaneelTerugKnop);
+        click(w->DigitaalAnaloog);
+        expectTyped(false, "digital to analog chosen again");
+    }
+
     void withTheSecondsHandOffItsKnobIsHiddenAndItIsNotExamined() {
         click(w->SecondenAan);
         start(1, w->MinutenAan, 4);
@@ -541,7 +619,7 @@ private Q_SLOTS:
         click(w->Startknop);
         QVERIFY(w->Startknop->isHidden());
         QVERIFY(w->KlokVenster->isVisible());
-        QCOMPARE(w->KlokVenster->text(), u"0:0%1:00"_qs.arg(minutes));
+        QCOMPARE(w->KlokVenster->text(), QString()); // written by the first tick only
         QVERIFY(w->OKKnop1->isVisible());
         QVERIFY(w->ADKnop1->isHidden());
         QVERIFY(w->ADStopKnop->isHidden());
@@ -592,9 +670,18 @@ private Q_SLOTS:
         setTimer(u"1"_qs);
         click(w->Startknop);
         click(w->OKKnop1);
+        // RESET paints the fields white here too; the next task stands in yellow on white, still
+        // read-only, until OK paints them blue again.
+        for (QLineEdit* f : fields()) {
+            QCOMPARE(base(f), QColor(Qt::white));
+            QCOMPARE(textColour(f), QColor(Qt::yellow));
+            QVERIFY(f->isReadOnly());
+        }
+        QCOMPARE(w->UurInvoerVeld->text(), QString::number(w->task.TaskHour));
         setHandsToTask();
         click(w->ADOkKnop);
         QCOMPARE(score(), u"1 OP 1"_qs);
+        for (QLineEdit* f : fields()) QCOMPARE(base(f), QColor(Qt::blue));
         // The 12/24 switch draws a new task in blue fields (not yellow on white).
         click(w->VierentwintigUren);
         QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::blue));
@@ -664,6 +751,64 @@ private Q_SLOTS:
         }
     }
 
+    // START shows the countdown label with the text it had; the first tick writes the time left.
+    void startLeavesTheCountdownTextToTheFirstTick() {
+        click(w->AnaloogDigitaal);
+        setTimer(u"5"_qs); // Enter on the choice panel starts the exercise
+        QVERIFY(w->Startknop->isVisible());
+        click(w->Startknop);
+        QVERIFY(w->KlokVenster->isVisible());
+        QCOMPARE(w->KlokVenster->text(), QString());
+        clock->advanceMs(1000);
+        w->countdown->tick();
+        QCOMPARE(w->KlokVenster->text(), u"0:04:59"_qs);
+        click(w->OKKnop1);
+        setTimer(u"1"_qs);
+        QVERIFY(w->Startknop->isVisible());
+        click(w->Startknop);
+        QCOMPARE(w->KlokVenster->text(), u"0:04:59"_qs);
+        clock->advanceMs(1000);
+        w->countdown->tick();
+        QCOMPARE(w->KlokVenster->text(), u"0:00:59"_qs);
+    }
+
+    // START green 13 px bold, RESET with its glyph in green 13 px bold italic, the time left in
+    // red 19 px bold on black with the no-entry cursor, each at its place.
+    void theCountdownControlsLook() {
+        const QColor green(0, 128, 0);
+        QCOMPARE(w->Startknop->geometry(), QRect(472, 105, 62, 25));
+        QCOMPARE(w->OKKnop1->geometry(), QRect(473, 105, 62, 25));
+        QCOMPARE(w->KlokVenster->geometry(), QRect(311, 103, 87, 26));
+        const QFont startFont = w->Startknop->font();
+        QCOMPARE(startFont.pixelSize(), 13);
+        QVERIFY(startFont.bold() && !startFont.italic());
+        QCOMPARE(w->Startknop->palette().color(QPalette::ButtonText), green);
+        QVERIFY(w->Startknop->icon().isNull());
+        const QFont reset = w->OKKnop1->font();
+        QCOMPARE(reset.pixelSize(), 13);
+        QVERIFY(reset.bold() && reset.italic());
+        QCOMPARE(w->OKKnop1->palette().color(QPalette::ButtonText), green);
+        QVERIFY(!w->OKKnop1->icon().isNull());
+        const QFont left = w->KlokVenster->font();
+        QCOMPARE(left.pixelSize(), 19);
+        QVERIFY(left.bold());
+        QCOMPARE(w->KlokVenster->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(w->KlokVenster->alignment(), Qt::AlignCenter);
+        QCOMPARE(w->KlokVenster->cursor().shape(), Qt::ForbiddenCursor);
+
+        click(w->AnaloogDigitaal);
+        setTimer(u"5"_qs);
+        click(w->Startknop);
+        clock->advanceMs(1000);
+        w->countdown->tick();
+        const QImage label = w->KlokVenster->grab().toImage();
+        QCOMPARE(label.pixelColor(2, 2), QColor(Qt::black)); // the background is painted
+        int red = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x) red += label.pixelColor(x, y) == Qt::red;
+        QVERIFY(red > 20); // the digits
+    }
+
     // --- Help bar and texts ---
 
     void helpTextsFollowTheDirection() {
@@ -696,6 +841,162 @@ private Q_SLOTS:
             helpOver(w->MinutenWijzerKnop).startsWith(u"Om de wijzers te verplaatsen :\r1)"_qs));
         QCOMPARE(w->MinutenWijzerKnop->toolTip(),
                  u"Klik hierop om de uurwijzer te verplaatsen."_qs);
+    }
+
+    void everyHelpTextAsWritten_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("help");
+        const QString stopHelp = u"\rHet programma beëindigen."_qs;
+        const QString knobsOnHands =
+            u"Om de wijzers te verplaatsen :\r1) Een muisklik op het cirkeltje selecteert de "
+            u"betreffende wijzer (de wijzer wordt rood).\r2) Wijs met de muiscursor het gewenste "
+            u"punt (op de klokverdeling) aan (de wijzer richt zich hierop)\r3) Klik op dit punt "
+            u"om de wijzer vast te zetten."_qs;
+        const QString knobsOnTask = u"De Klok is de opdracht\rVul de stand van uurwijzer/"
+                                    u"minutenwijzer/secondenwijzer in, in de daarvoor voorziene "
+                                    u"velden."_qs;
+        const struct {
+            int screen;
+            const char* name;
+            QString help;
+        } rows[] = {
+            {StartScreen, "Form1", QString()},
+            {StartScreen, "Instellingen", QString()},
+            {StartScreen, "Panel2", QString()},
+            {StartScreen, "Panel7", QString()},
+            {ChoicePanel, "KeuzePaneel", QString()},
+            {ChoicePanel, "Panel6", QString()},
+            {TypedExercise, "ADOefening", QString()},
+            {TypedExercise, "Panel5", QString()},
+            {StartScreen, "Label6", u"Dit is het totaal aantal behaalde punten."_qs},
+            {StartScreen, "Label8", u"Het maximum aantal punten."_qs},
+            {StartScreen, "Image4", stopHelp},
+            {StartScreen, "Image1", u"Info."_qs},
+            {ChoicePanel, "Label4",
+             u"Al de timer gebruikt word, hier het aantal minuten invullen, waarna een "
+             u"\"startknop\" verschijnt."_qs},
+            {ChoicePanel, "TimerMinuten",
+             u"Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld "
+             u"worden.\rAls deze waarde groter is dan \"0\", verschijnt boven de oefening een "
+             u"startknop om de timer starten.\rAls de timer afgelopen is, verschijnt een venster "
+             u"met de uitslag van de oefening.\rGebruik de resetknop om het programma te "
+             u"herstellen."_qs},
+            {StartScreen, "SecondenAan", u"Secondenwijzer in/uit schakelen."_qs},
+            {StartScreen, "WijzerCorrectie",
+             u"Uitgevinkt blijft de uurwijzer op het exacte uur staan.\rAangevinkt wordt de "
+             u"stand van de uurwijzer gecorrigeerd volgens het aantal minuten."_qs},
+            {StartScreen, "VraagtekenAan",
+             u"Aangevinkt, verschijnt tijdens de oefening een knop met een vraagteken. Als je "
+             u"hierop duwt, dan krijg je te zien of de opdracht goed is ingevuld.\rGroen = goed "
+             u"ingevuld.\rRood = fout ingevuld."_qs},
+            {StartScreen, "TwaalfUren", u"Aangevinkt wordt gewerkt met een 12-uren klok."_qs},
+            {StartScreen, "VierentwintigUren",
+             u"Aangevinkt wordt gewerkt met een 24-uren klok."_qs},
+            {StartScreen, "Cijfers",
+             u"Aangevinkt worden de uren aangegeven met gewone cijfers."_qs},
+            {StartScreen, "Punten", u"Aangevinkt worden de uren aangegeven zonder cijfers."_qs},
+            {StartScreen, "Romeins",
+             u"Aangevinkt worden de uren aangegeven met Romeinse cijfers."_qs},
+            {StartShown, "Startknop", u"De timer-oefening starten."_qs},
+            {CountdownRunning, "OKKnop1", u"Het programma terug herstellen."_qs},
+            {CountdownRunning, "KlokVenster", u"De aftelklok van de timer-oefening."_qs},
+            {StartScreen, "DigitaalAnaloog", u"Omzetten van digitaal naar analoog."_qs},
+            {StartScreen, "AnaloogDigitaal", u"Omzetten van analoog naar digitaal."_qs},
+            {StartScreen, "DigiKlok", u"Digitale klok."_qs},
+            {ChoicePanel, "UrenAan", u"Deze keuze nemen voor het oefenen met gehele uren."_qs},
+            {ChoicePanel, "HalveUrenAan", u"Deze keuze nemen voor het oefenen met halve uren."_qs},
+            {ChoicePanel, "KwartierenAan", u"Deze keuze nemen voor het oefenen met kwartieren."_qs},
+            {ChoicePanel, "MinutenAan",
+             u"Deze keuze nemen voor het oefenen met alle tijden (uren,minuten,seconden)."_qs},
+            {ChoicePanel, "Notitie1",
+             u"De notitiestijl is de wijze waarop de invoer moet gebeuren."_qs},
+            {ChoicePanel, "Notitie2",
+             u"De notitiestijl is de wijze waarop de invoer moet gebeuren."_qs},
+            {ChoicePanel, "Notitie3",
+             u"De notitiestijl is de wijze waarop de invoer moet gebeuren."_qs},
+            {ChoicePanel, "Notitie4",
+             u"De notitiestijl is de wijze waarop de invoer moet gebeuren."_qs},
+            {ChoicePanel, "Notitie5",
+             u"De notitiestijl is de wijze waarop de invoer moet gebeuren."_qs},
+            {ChoicePanel, "KeuzePaneelTerugKnop", u"Terug naar het startmenu."_qs},
+            {ChoicePanel, "KeuzePaneelOkKnop",
+             u"Start de oefening met de ingestelde parameters."_qs},
+            {TypedExercise, "Memo1", u"Info in verband met de instellingen."_qs},
+            {TypedExercise, "ADKnop1",
+             u"Terugkeren naar het menu om de instellingen voor de oefening aan te passen."_qs},
+            {TypedExercise, "ADControleKnop",
+             u"Deze knop ingedrukt houden om te zien of je de opgave juist hebt ingevuld.\r"
+             u"Achtergrond \"groen\" = goed.\rAchtergrond  \"rood\" = fout."_qs},
+            {TypedExercise, "ADOkKnop",
+             u"Via deze knop ga je naar de volgende opgave en de punten worden aangepast."_qs},
+            {TypedExercise, "ADStopKnop",
+             u"Deze knop stopt de huidige oefening, maar... de behaalde punten blijven "
+             u"zichtbaar."_qs},
+            {TypedExerciseOn24Hours, "VoorMiddagNaMiddag",
+             u"Dit is een indicatie die enkel te zien is tijdens het werken met een 24u- klok.\r"
+             u"Voormiddag = 00:00:00 tot 11:59:59.\rNamiddag = 12:00:00 tot 23:59:59."_qs},
+            {TypedExercise, "VoorMiddagNaMiddag", u" "_qs},
+            {HandsExercise, "VoorMiddagNaMiddag", u" "_qs},
+            {TypedExercise, "UurInvoerVeld",
+             u"Hier moet het juiste uur van de opdracht worden ingevuld."_qs},
+            {HandsExercise, "UurInvoerVeld", u"De uurwijzer moet op dit uur geplaatst worden."_qs},
+            {TypedExercise, "MinInvoerVeld",
+             u"Hier moet het juist aantal minuten van de opdracht worden ingevuld."_qs},
+            {HandsExercise, "MinInvoerVeld",
+             u"De minutenwijzer moet op dit aantal minuten geplaatst worden."_qs},
+            {TypedExercise, "SecInvoerVeld",
+             u"Hier moet het juist aantal seconden van de opdracht worden ingevuld."_qs},
+            {HandsExercise, "SecInvoerVeld",
+             u"De secondenwijzer moet op dit aantal seconden geplaatst worden."_qs},
+            {HandsExercise, "UurWijzerKnop", knobsOnHands},
+            {HandsExercise, "MinutenWijzerKnop", knobsOnHands},
+            {HandsExercise, "SecondenWijzerKnop", knobsOnHands},
+            // The knobs are hidden in this direction; a move over one would show the task text.
+            {TypedExercise, "UurWijzerKnop", knobsOnTask},
+            {TypedExercise, "MinutenWijzerKnop", knobsOnTask},
+            {TypedExercise, "SecondenWijzerKnop", knobsOnTask},
+            // With no direction chosen, the entry fields and knobs keep the text.
+            {StartScreen, "UurInvoerVeld", stopHelp},
+            {StartScreen, "UurWijzerKnop", stopHelp},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s %d", r.name, r.screen)
+                << r.screen << QString::fromLatin1(r.name) << r.help;
+    }
+    void everyHelpTextAsWritten() {
+        QFETCH(int, screen);
+        QFETCH(QString, name);
+        QFETCH(QString, help);
+        reach(screen);
+        QWidget* c = name == u"Form1"_qs ? w.get() : w->findChild<QWidget*>(name);
+        QVERIFY(c);
+        // First a control with another text, so that the move must write (or clear) the bar.
+        QWidget* before = name == u"Image4"_qs ? static_cast<QWidget*>(w->Panel2->Label6)
+                                               : static_cast<QWidget*>(w->Image4);
+        QTest::mouseMove(before, QPoint(5, 5));
+        QTest::mouseMove(before, QPoint(6, 6));
+        QVERIFY(!w->Help->shownText().isEmpty());
+        QPoint at(c->width() / 2, c->height() / 2);
+        if (help.isEmpty()) { // an area: a point where none of its controls lies
+            at = QPoint(-1, -1);
+            for (int y = c->height() - 3; y > 0 && at.x() < 0; y -= 2)
+                for (int x = 3; x < c->width() && at.x() < 0; x += 2)
+                    if (!c->childAt(x, y)) at = QPoint(x, y);
+            QVERIFY(at.x() >= 0);
+        }
+        if (qobject_cast<Knob*>(c) && c->isHidden()) {
+            c->show(); // hidden in this direction: shown, it would write this text
+            c->raise();
+        }
+        if (c->isVisible()) {
+            QTest::mouseMove(c, at);
+        } else {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(c->mapToGlobal(at)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(c, &move);
+        }
+        QCOMPARE(w->Help->shownText(), help);
     }
 
     void everyCaptionAndHintAsWritten() {
@@ -748,6 +1049,14 @@ private Q_SLOTS:
             {u"Label8", nullptr, u"Maximum aantal punten"},
             {u"M7", u"*", u"Verdeelschaal van de  klok"},
             {u"M0", u"12", u"Verdeelschaal van de  klok"},
+            {u"Help", nullptr, u"Context-gevoelig help-menu."},
+            {u"UurWijzerKnop", nullptr, u"Klik hierop om de uurwijzer te verplaatsen."},
+            {u"MinutenWijzerKnop", nullptr, u"Klik hierop om de uurwijzer te verplaatsen."},
+            {u"SecondenWijzerKnop", nullptr, u"Klik hierop om de uurwijzer te verplaatsen."},
+            {u"Notitie1", u"UU", u"Kies de notitiestijl"},
+            {u"Notitie2", u"UU", u"Kies de notitiestijl"},
+            {u"Notitie4", u"UU", u"Kies de notitiestijl"},
+            {u"Notitie5", u"UU", u"Kies de notitiestijl"},
         };
         for (const auto& r : rows) {
             const QString name = QString::fromUtf16(r.name);
@@ -763,8 +1072,12 @@ private Q_SLOTS:
                     caption = e->text();
                 QCOMPARE(caption, QString::fromUtf16(r.caption));
             }
-            if (r.hint) QCOMPARE(c->toolTip(), QString::fromUtf16(r.hint));
+            if (r.hint) {
+                QCOMPARE(c->toolTip(), QString::fromUtf16(r.hint));
+                QCOMPARE(c->toolTipDuration(), 5000);
+            }
         }
+        for (Mark* m : w->MarkControls) QCOMPARE(m->toolTip(), u"Verdeelschaal van de  klok"_qs);
         QCOMPARE(w->Instellingen->title(), u"Instellingen"_qs);
         const QStringList infoTexts = {u"Een product van :"_qs, u"Kloklezen v.2.1"_qs,
                                        u"Een programma om de klok te leren lezen , zowel analoog "

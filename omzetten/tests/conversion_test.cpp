@@ -199,6 +199,55 @@ TEST(ExpectedAnswerText, IsTheGeneralNumberFormatNeverCut) {
             << c.value << ' ' << c.from << "->" << c.to;
 }
 
+// Every prefix written out with its number, text, check box and factor: one unit with the prefix
+// in the plain unit, and one plain unit in the unit with the prefix.
+TEST(PrefixTable, EveryPrefixHasItsNumberTextBoxAndFactor) {
+    struct Row {
+        int index;
+        const char* unit;
+        const char* box;
+        const char* inPlainUnits;
+        const char* plainUnitIn;
+    };
+    const Row rows[] = {
+        {1, "femtometer", "Femto", "1E-15", "1E15"},
+        {2, "picometer", "Pico", "1E-12", "1000000000000"},
+        {3, "nanometer", "Nano", "1E-9", "1000000000"},
+        {4, "micrometer", "Micro", "1E-6", "1000000"},
+        {5, "millimeter", "Milli", "0,001", "1000"},
+        {6, "centimeter", "Centi", "0,01", "100"},
+        {7, "decimeter", "Deci", "0,1", "10"},
+        {8, "meter", "", "1", "1"},
+        {9, "decameter", "Deca", "10", "0,1"},
+        {10, "hectometer", "Hecto", "100", "0,01"},
+        {11, "kilometer", "Kilo", "1000", "0,001"},
+        {12, "megameter", "Mega", "1000000", "1E-6"},
+        {13, "gigameter", "Giga", "1000000000", "1E-9"},
+    };
+    ASSERT_EQ(kPrefixes, 13);
+    EXPECT_EQ(kCenti, 6);
+    EXPECT_EQ(kDeci, 7);
+    EXPECT_EQ(kNoPrefix, 8);
+    for (const Row& r : rows) {
+        EXPECT_EQ(unitText(r.index, 0), QString::fromLatin1(r.unit)) << r.index;
+        EXPECT_EQ(QString::fromUtf16(prefix(r.index).box), QString::fromLatin1(r.box)) << r.index;
+        EXPECT_EQ(ExpectedAnswerText(QStringLiteral("1"), r.index, 8),
+                  QString::fromLatin1(r.inPlainUnits))
+            << r.unit;
+        EXPECT_EQ(ExpectedAnswerText(QStringLiteral("1"), 8, r.index),
+                  QString::fromLatin1(r.plainUnitIn))
+            << r.unit;
+    }
+    const std::pair<const char*, const char*> measures[] = {
+        {"meter", "Meter"}, {"gram", "Gram"}, {"liter", "Liter"}};
+    ASSERT_EQ(kMeasures, 3);
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(unitText(8, m), QString::fromLatin1(measures[m].first));
+        EXPECT_EQ(QString::fromUtf16(kMeasureTable[m].box),
+                  QString::fromLatin1(measures[m].second));
+    }
+}
+
 // Multiplying by the source factor and dividing by the target factor in extended precision gives
 // the same text once written with 15 digits, for every pair of prefixes.
 TEST(ExpectedAnswerText, AgreesWithTheFactorsInExtendedPrecision) {

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void captions() {
         const std::pair<const char*, QString> captions[] = {
             {"Label1", QStringLiteral("Max. Waarde :")},
-            {"TimerMinutenLabel", QStringLiteral("Timer-minuten :")},
+            {"Label4", QStringLiteral("Timer-minuten :")},
             {"Label36", QStringLiteral("Oefening nr. : :")},
             {"Label27", QStringLiteral("Test")},
             {"AlleOptiesWissen", QStringLiteral("Beginsituatie")},
