@@ -164,6 +164,12 @@ private Q_SLOTS:
         QCOMPARE(solutions, collapsedLines(PageText(w->WorksheetRows, QStringLiteral("Oefening"),
                                                     Sheet::Solutions)
                                                .plainText()));
+        // Both sheets keep clear of the edges that printers cannot print on, on the pages they
+        // took with narrow margins.
+        QCOMPARE(frame::test::pdfPages(pdf()), 2);
+        QCOMPARE(frame::test::pdfPages(solutionsPdf()), 2);
+        QCOMPARE(frame::test::marginFaults(pdf(), 15), QString());
+        QCOMPARE(frame::test::marginFaults(solutionsPdf(), 15), QString());
     }
 
     // A settings field being edited when the dialog closes: the new sheet uses the field's last

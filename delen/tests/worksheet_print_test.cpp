@@ -165,6 +165,12 @@ private Q_SLOTS:
         QCOMPARE(solutions, collapsedLines(PageText(w->WorksheetRows, QStringLiteral("Oefening"),
                                                     Sheet::Solutions)
                                                .plainText()));
+        // Both sheets keep clear of the edges that printers cannot print on, on the pages they
+        // took with narrow margins.
+        QCOMPARE(frame::test::pdfPages(pdf()), 1);
+        QCOMPARE(frame::test::pdfPages(solutionsPdf()), 1);
+        QCOMPARE(frame::test::marginFaults(pdf(), 15), QString());
+        QCOMPARE(frame::test::marginFaults(solutionsPdf(), 15), QString());
     }
 
     void cancelledPrinterDialogPrintsNothing() {

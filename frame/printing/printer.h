@@ -34,12 +34,14 @@ inline constexpr int kPageDpi = 96;
 // Times New Roman (Liberation Serif where it is not installed), 16 units: 12 points.
 QFont pageFont();
 
-// The document of one sheet, laid out on the printer's page: the text as plain text (nothing in it
-// is read as markup), the page font, tab stops every half inch, and the page size of the printer,
-// so that the printer's margins are the only margins.
+// The document of one sheet: the text as plain text (nothing in it is read as markup), the page
+// font, tab stops every half inch, no margins of its own, and as its page size the printer's paper
+// less margins of 10 points (the widest lines of the sheets fit within those on A4).
 std::unique_ptr<QTextDocument> pageDocument(const QString& pageText, const QPrinter& printer);
 
-// Prints the text as one document with an empty document title. False when painting did not
+// Prints the text as one document with an empty document title. The printer's margins are
+// widened to 15 mm where they are narrower, and each laid-out page is scaled down to fit within
+// them, so that a sheet keeps its lines and its number of pages. False when painting did not
 // begin (no printer, or the output file cannot be written); nothing is shown to the user then.
 bool printPageText(QPrinter& printer, const QString& pageText);
 

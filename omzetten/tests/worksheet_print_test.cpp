@@ -108,6 +108,12 @@ private Q_SLOTS:
         }
         QCOMPARE(exercises, collapsedLines(printer->documents[0]));
         QCOMPARE(solutions, collapsedLines(printer->documents[1]));
+        // Both sheets keep clear of the edges that printers cannot print on, on the pages they
+        // took with narrow margins.
+        QCOMPARE(frame::test::pdfPages(pdf()), 2);
+        QCOMPARE(frame::test::pdfPages(solutionsPdf()), 2);
+        QCOMPARE(frame::test::marginFaults(pdf(), 15), QString());
+        QCOMPARE(frame::test::marginFaults(solutionsPdf(), 15), QString());
 
         const WorksheetRow& last = w->WorksheetRows[kWorksheetRows - 1];
         QCOMPARE(w->rows[0].teller->text(), last.TaskText);

@@ -4,6 +4,9 @@
 
 #include "printer.h"
 
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,18 @@ QStringList pdfLines(const QString& file);
 int pdfPages(const QString& file);
 // The fonts a PDF file uses, as pdffonts lists them.
 QString pdfFonts(const QString& file);
+
+// A page of a PDF file as pdftotext reads it: the page's size and the box around all its words,
+// in points from the top left corner (an empty box on a page without words).
+struct PdfPage {
+    QSizeF size;
+    QRectF words;
+};
+QList<PdfPage> pdfPageBoxes(const QString& file);
+// The pages of a PDF file whose words come closer to an edge than the margin (in millimetres),
+// one line each with the distances; empty when every page keeps the margin. A file that cannot
+// be read is reported too.
+QString marginFaults(const QString& file, double millimetres);
 
 // The non-empty lines of a text with each run of white space made one space, to compare a page
 // text with what pdftotext reads back (which does not keep spacing).

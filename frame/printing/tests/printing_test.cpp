@@ -1,6 +1,7 @@
 // The print dialog and its hand-over to a main window, the print run, and the printed document.
 #include "fakeprinter.h"
 #include "look.h"
+#include "pagetext.h"
 #include "printdialog.h"
 #include "printroute.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,6 +174,44 @@ private Q_SLOTS:
         QTextBlock block = doc->begin();
         QCOMPARE(block.layout()->lineCount(), 1);
         QCOMPARE(block.next().layout()->lineCount(), 1);
+    }
+
+    // Printers cannot print near the edges of the paper: no text comes within 15 mm of them, on
+    // any paper, and a wider margin chosen in the printer dialog stays. The widest lines of a
+    // sheet (the name line and the rule) are not wrapped for it.
+    void pagesKeepMarginsOfAtLeastFifteenMillimetres_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<double>("chosenLeft"); // mm, set in the printer dialog
+        QTest::newRow("A4") << int(QPageSize::A4) << false << 0.0;
+        QTest::newRow("Letter") << int(QPageSize::Letter) << false << 0.0;
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << true << 0.0;
+        QTest::newRow("wider left margin") << int(QPageSize::A4) << false << 30.0;
+    }
+    void pagesKeepMarginsOfAtLeastFifteenMillimetres() {
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        QFETCH(double, chosenLeft);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("blad.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(chosenLeft, 0, 0, 0), QPageLayout::Millimeter);
+        QStringList lines = {NameLine(), RuleLine()};
+        for (int r = 1; r <= 80; ++r)
+            lines << QStringLiteral("    regel %1").arg(r) << RowSeparator() << RuleLine();
+        const QString text = lines.join(u'\n');
+        QVERIFY(printPageText(printer, text));
+
+        QCOMPARE(test::marginFaults(file, 15), QString());
+        QCOMPARE(test::pdfLines(file), test::collapsedLines(text));
+        const QList<test::PdfPage> pages = test::pdfPageBoxes(file);
+        QVERIFY(pages.size() > 1);
+        for (const test::PdfPage& page : pages)
+            QVERIFY(page.words.left() >= chosenLeft * 72 / 25.4);
     }
 
     void printingFailsQuietlyWhenPaintingCannotBegin() {
