@@ -327,6 +327,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     centreOnScreen(this);
+    // The first task was made before the window could take the focus: its first open cell gets
+    // it now, so that the first Enter moves on from there.
+    if (LastFocusedCell == 0) FocusFirstOpenCell();
 }
 
 // ---------------------------------------------------------------------------------------------

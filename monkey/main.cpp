@@ -26,6 +26,10 @@ bool hasFunction(const QObject& test, const QString& argument) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A long random-event run (a soak of many thousand events) must not be ended by Qt Test's
+    // five-minute limit per test function: the watchdog ends a step that hangs instead.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArrayLiteral("86400000"));
     QApplication app(argc, argv);
     frame::prepareApplication(app);
     // Windows are closed and made again during a run; that must not end anything.

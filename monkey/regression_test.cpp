@@ -1,13 +1,18 @@
 // Faults the random-event runs found, each as a plain case that shows it.
 #include "monkey.h"
 
+#include "controls.h"
 #include "delen/window.h"
 #include "printdialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace monkey;
@@ -67,6 +72,43 @@ class RegressionTest : public QObject {
     }
 
 private Q_SLOTS:
+    // A right click on one settings field while another holds a changed entry: leaving that one
+    // makes a new sheet, which sends the focus to the first answer. The context menu of the field
+    // clicked must not then paste into it without the focus, where no leave rule would ever see
+    // the entry: the field keeps a whole number whenever it does not have the focus.
+    void aContextMenuEditsASettingsFieldOnlyWithTheFocus() {
+        frame::ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        frame::FixedSeedRandom random(11);
+        delen::TForm1 w(frame::Services{&clock, &random});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* term1 = w.findChild<frame::SettingsField*>(u"Term1"_s);
+        auto* maxQuotient = w.findChild<frame::SettingsField*>(u"MaxQuotient"_s);
+        QVERIFY(term1 && maxQuotient);
+        const QString before = term1->text();
+        QGuiApplication::clipboard()->setText(u"10-27."_s);
+        Pupil pupil;
+        pupil.click(maxQuotient);
+        pupil.type(u"7"_s);
+        QTimer::singleShot(0, &w, [] { // the pupil chooses Paste in whatever menu opened
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            menu->close();
+            for (QAction* a : menu->actions())
+                if (a->shortcut() == QKeySequence::Paste || a->text().contains(u"Ctrl+V"_s))
+                    a->trigger();
+        });
+        pupil.click(term1, term1->rect().center(), Qt::RightButton);
+        settle();
+        if (w.focusWidget() != term1) QCOMPARE(term1->text(), before);
+        w.activateWindow(); // as the desktop does when the menu has closed
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        pupil.click(w.findChild<QWidget*>(u"Oef2Result"_s));
+        settle();
+        QCOMPARE(term1->text(), before);
+        QCOMPARE(maxQuotient->text(), u"7"_s);
+    }
+
     // Held Enter or Escape on the print dialog: repeats that were queued for the dialog arrive
     // after the first one closed it. The dialog is closed once: one new sheet, and with Enter one
     // print run (not one per repeat), and nothing is done with the dialog that has gone.

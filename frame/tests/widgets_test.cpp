@@ -152,6 +152,28 @@ TEST(Looks, DisabledFieldLooksDisabled) {
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, 3), p.color(QPalette::Disabled, QPalette::Base));
 }
 
+// What an entry counts for while it is typed: the value held before the edit, until the field is
+// left. A sheet made meanwhile (by a print run, say) then agrees with the field whether the entry
+// stands or is restored.
+TEST(SettingsField, AnEntryCountsOnlyOnceTheFieldIsLeft) {
+    QWidget window;
+    frame::SettingsField field(u"Veld"_s, u"2"_s, 6, {0, 0, 50, 20}, &window);
+    EXPECT_EQ(field.value(), 2);
+
+    field.rememberAndEmpty();
+    field.insert(u"105"_s);
+    EXPECT_EQ(field.value(), 2);
+    field.insert(u"x"_s);
+    EXPECT_EQ(field.validate(), frame::SettingsField::Exit::Restored);
+    EXPECT_EQ(field.text(), u"2"_s);
+    EXPECT_EQ(field.value(), 2);
+
+    field.rememberAndEmpty();
+    field.insert(u"105"_s);
+    EXPECT_EQ(field.validate(), frame::SettingsField::Exit::Changed);
+    EXPECT_EQ(field.value(), 105);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

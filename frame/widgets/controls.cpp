@@ -3,6 +3,8 @@
 #include "look.h"
 #include "numbers.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -107,6 +109,27 @@ void SettingsField::focusInEvent(QFocusEvent* e) {
     EventEdit::focusInEvent(e);
 }
 
+bool SettingsField::takeFocusForEdit() {
+    // Only in the active window: there the focus-in that begins an edit arrives at once.
+    if (!isActiveWindow()) return false;
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    return hasFocus();
+}
+
+void SettingsField::contextMenuEvent(QContextMenuEvent* e) {
+    if (takeFocusForEdit())
+        EventEdit::contextMenuEvent(e);
+    else
+        e->accept();
+}
+
+void SettingsField::dropEvent(QDropEvent* e) {
+    if (takeFocusForEdit())
+        EventEdit::dropEvent(e);
+    else
+        e->ignore();
+}
+
 void SettingsField::rememberAndEmpty() {
     // A second click while the field is being edited keeps what was remembered at the first.
     remember();
@@ -127,8 +150,10 @@ SettingsField::Exit SettingsField::validate() {
 }
 
 int SettingsField::value() const {
-    // While an entry is being typed, the last valid value still counts.
-    if (const auto v = ParseInteger(text())) return *v;
+    // While an entry is being typed, the value held before the edit still counts: the entry may
+    // yet be restored, and what was made from it would then disagree with the field.
+    if (!editing_)
+        if (const auto v = ParseInteger(text())) return *v;
     return ParseInteger(RememberedText).value_or(0);
 }
 

@@ -86,8 +86,13 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    // The text changes only in an edit, which begins with the focus: the context menu and a
+    // drop take the focus first, and do nothing when another field's leave rule sends it on.
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    bool takeFocusForEdit();
     bool editing_ = false;
 };
 

@@ -109,14 +109,21 @@ private Q_SLOTS:
         QCOMPARE(w->countdown->Timer1->interval(), 1000);
         for (QTimer* t : w->findChildren<QTimer*>()) // nothing ticks while the pupil thinks
             QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
-        // The first Enter after start-up stays where the focus is: nothing was focused by the
-        // program before the window was shown.
-        QCOMPARE(w->LastFocusedCell, 0);
-        const int first = whiteCells().first();
-        QVERIFY(w->Edit[first]->hasFocus());
-        QTest::keyClick(w->Edit[first], Qt::Key_Return);
-        QVERIFY(w->Edit[first]->hasFocus());
-        QCOMPARE(w->LastFocusedCell, first);
+    }
+
+    // Once the window is shown, the first open cell has the focus and is the last focused cell,
+    // so the first Enter already moves on: answers typed with Enter in between land one a cell.
+    void theFirstEnterAfterStartUpMovesOn() {
+        const QList<int> white = whiteCells();
+        QVERIFY(white.size() >= 2);
+        QCOMPARE(w->LastFocusedCell, white[0]);
+        QVERIFY(w->Edit[white[0]]->hasFocus());
+        QTest::keyClicks(w->Edit[white[0]], u"4"_s);
+        QTest::keyClick(w->Edit[white[0]], Qt::Key_Return);
+        QVERIFY(w->Edit[white[1]]->hasFocus());
+        QTest::keyClicks(w->Edit[white[1]], u"18"_s);
+        QCOMPARE(w->Edit[white[0]]->text(), u"4"_s);
+        QCOMPARE(w->Edit[white[1]]->text(), u"18"_s);
     }
 
     // Every text of the window, read back from it.
@@ -422,7 +429,7 @@ private Q_SLOTS:
     // pupil clicked, and from the last white cell back to the first.
     void enterWalksTheWhiteCells() {
         const QList<int> open = whiteCells();
-        QTest::keyClick(w->Edit[open[0]], Qt::Key_Return); // stays: the first Enter after start-up
+        QCOMPARE(QApplication::focusWidget(), w->Edit[open[0]]);
         for (int i = 1; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), w->Edit[open[i]]);
