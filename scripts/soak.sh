@@ -31,8 +31,10 @@ binary=$PWD/build-asan/monkey/monkey_tests
 logs=$PWD/build-asan/soak
 rm -rf "$logs"
 mkdir -p "$logs"
-mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$binary" -datatags randomEventsKeepEveryInvariant |
-    awk '{print $NF}')
+# The programs of the random-event table, from a run of one event each.
+mapfile -t names < <(QT_QPA_PLATFORM=offscreen MONKEY_SEED=1 MONKEY_EVENTS=1 \
+    "$binary" randomEventsKeepEveryInvariant 2>/dev/null |
+    sed -n 's/^PASS *: MonkeyTest::randomEventsKeepEveryInvariant(\(.*\) seed 1)$/\1/p')
 [ ${#names[@]} -gt 0 ] || { echo "no programs found in $binary" >&2; exit 1; }
 
 # One run: one program, one seed. Its status goes into a file of its own.
