@@ -59,11 +59,12 @@ QString format(long double x, bool allowExponent) {
     const Digits d = roundTo15(negative ? -x : x);
     std::string body;
     if (allowExponent && (d.exponent + 1 > 15 || d.exponent <= -6)) {
-        std::string mantissa = d.digits;
-        while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-        body = mantissa.substr(0, 1);
-        if (mantissa.size() > 1) body += "," + mantissa.substr(1);
-        body += "E" + std::to_string(d.exponent);
+        // The mantissa d,ddd without trailing zeros, then E and the exponent.
+        body = d.digits;
+        while (body.size() > 1 && body.back() == '0') body.pop_back();
+        if (body.size() > 1) body.insert(body.begin() + 1, ',');
+        body += 'E';
+        body += std::to_string(d.exponent);
     } else {
         body = positional(d.digits, d.exponent);
     }
