@@ -4,13 +4,14 @@
 // window writes the texts into its labels.
 
 #include "random.h"
+#include "signs.h"
 
 #include <QString>
 #include <optional>
 
 namespace breuken {
 
-enum class Signs { Positive, Negative, Mixed };
+using frame::Signs;
 
 struct FractionSettings {
     int maxNumerator = 10;                    // MaxTeller, 1 or more

@@ -124,16 +124,10 @@ void TForm1::buildSettings() {
     addCaptionLeftOf(MaxNoemer, QStringLiteral("Label3"), kMaxNoemerCaption, colour::white);
     addCaptionLeftOf(MaxGetal, QStringLiteral("Label53"), kMaxGetalCaption, colour::white);
 
-    auto* radioGroup = new QGroupBox(Instellingen);
-    radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
-    radioGroup->setGeometry(246, 0, 197, 115);
-    Positief = makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption,
-                            {277, 22, 129, 17});
-    Negatief = makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption,
-                            {276, 54, 129, 17});
-    PositiefNegatief = makeCheckBox(Instellingen, QStringLiteral("PositiefNegatief"),
-                                    kPositiefNegatiefCaption, {276, 83, 161, 17});
-    Positief->setChecked(true);
+    signBoxes =
+        addSignBoxes({{246, 0, 197, 115},
+                      {kPositiefCaption, kNegatiefCaption, kPositiefNegatiefCaption},
+                      {QRect(277, 22, 129, 17), QRect(276, 54, 129, 17), QRect(276, 83, 161, 17)}});
 
     groep2 = new QFrame(Instellingen);
     groep2->setObjectName(QStringLiteral("groep2"));
@@ -166,9 +160,6 @@ void TForm1::buildSettings() {
     wireSettingsField(CijfersNaDeKomma, [this] {
         if (CijfersNaDeKomma->value() > 3) CijfersNaDeKomma->setText(QStringLiteral("3"));
     });
-    const std::array<QCheckBox*, 3> signs{Positief, Negatief, PositiefNegatief};
-    for (QCheckBox* box : signs)
-        wireCheckBox(box, [signs, box](bool ticked) { applySignRule(signs, box, ticked); });
     wireCheckBox(GeheleGetallen, [this](bool ticked) {
         NaDeKomma->setVisible(!ticked);
         CijfersNaDeKomma->setVisible(!ticked);
@@ -250,9 +241,7 @@ FractionSettings TForm1::settings() const {
     s.numeratorNotAboveDenominator = TellerKleinerDanNoemer->isChecked();
     s.wholeNumbers = GeheleGetallen->isChecked();
     s.digitsAfterComma = CijfersNaDeKomma->value();
-    s.signs = Negatief->isChecked()           ? Signs::Negative
-              : PositiefNegatief->isChecked() ? Signs::Mixed
-                                              : Signs::Positive;
+    s.signs = signBoxes.signs();
     return s;
 }
 

@@ -23,9 +23,7 @@ public:
     frame::SettingsField* MaxNoemer = nullptr;
     frame::SettingsField* MaxGetal = nullptr;
     frame::SettingsField* CijfersNaDeKomma = nullptr;
-    QCheckBox* Positief = nullptr;
-    QCheckBox* Negatief = nullptr;
-    QCheckBox* PositiefNegatief = nullptr;
+    frame::SignBoxes signBoxes; // RadioGroup1 with Positief, Negatief, PositiefNegatief
     QCheckBox* TellerKleinerDanNoemer = nullptr;
     QCheckBox* GeheleGetallen = nullptr;
     QLabel* NaDeKomma = nullptr;

@@ -3,12 +3,13 @@
 // Pure logic on plain values; the window writes the texts into its labels.
 
 #include "random.h"
+#include "signs.h"
 
 #include <QString>
 
 namespace delen {
 
-enum class Signs { Positive, Negative, Mixed };
+using frame::Signs;
 
 struct DivisionSettings {
     int maxDividend = 10;                // M1, Max. Deeltal

@@ -34,16 +34,9 @@ void TForm1::buildSettings() {
     addCaptionLeftOf(MaxQuotient, QStringLiteral("MaxQuotientLabel"), kMaxQuotientCaption,
                      colour::white);
 
-    auto* radioGroup = new QGroupBox(Instellingen);
-    radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
-    radioGroup->setGeometry(246, 0, 197, 115);
-    Positief =
-        makeCheckBox(Instellingen, QStringLiteral("Positief"), kPositiefCaption, {277, 22, 0, 0});
-    Negatief =
-        makeCheckBox(Instellingen, QStringLiteral("Negatief"), kNegatiefCaption, {276, 54, 0, 0});
-    PositiefNegatief = makeCheckBox(Instellingen, QStringLiteral("PositiefNegatief"),
-                                    kPositiefNegatiefCaption, {276, 83, 0, 0});
-    Positief->setChecked(true);
+    signBoxes = addSignBoxes({{246, 0, 197, 115},
+                              {kPositiefCaption, kNegatiefCaption, kPositiefNegatiefCaption},
+                              {QRect(277, 22, 0, 0), QRect(276, 54, 0, 0), QRect(276, 83, 0, 0)}});
 
     groep2 = new QFrame(Instellingen);
     groep2->setObjectName(QStringLiteral("groep2"));
@@ -70,10 +63,6 @@ void TForm1::buildSettings() {
     wireSettingsField(CijfersNaDeKomma, [this] {
         if (CijfersNaDeKomma->value() > 3) CijfersNaDeKomma->setText(QStringLiteral("3"));
     });
-    for (QCheckBox* box : {Positief, Negatief, PositiefNegatief})
-        wireCheckBox(box, [this, box](bool ticked) {
-            applySignRule({Positief, Negatief, PositiefNegatief}, box, ticked);
-        });
     wireCheckBox(GeheleGetallen, [this](bool ticked) {
         DeeltalGroterDanDeler->setVisible(!ticked);
         NaDeKomma->setVisible(!ticked);
@@ -154,9 +143,7 @@ DivisionSettings TForm1::settings() const {
     s.wholeNumbers = GeheleGetallen->isChecked();
     s.digitsAfterComma = CijfersNaDeKomma->value();
     s.dividendNotBelowDivisor = DeeltalGroterDanDeler->isChecked();
-    s.signs = Negatief->isChecked()           ? Signs::Negative
-              : PositiefNegatief->isChecked() ? Signs::Mixed
-                                              : Signs::Positive;
+    s.signs = signBoxes.signs();
     return s;
 }
 

@@ -23,9 +23,7 @@ public:
     frame::SettingsField* Term2 = nullptr;
     frame::SettingsField* MaxQuotient = nullptr;
     frame::SettingsField* CijfersNaDeKomma = nullptr;
-    QCheckBox* Positief = nullptr;
-    QCheckBox* Negatief = nullptr;
-    QCheckBox* PositiefNegatief = nullptr;
+    frame::SignBoxes signBoxes; // RadioGroup1 with Positief, Negatief, PositiefNegatief
     QCheckBox* DeeltalGroterDanDeler = nullptr;
     QCheckBox* GeheleGetallen = nullptr;
     QLabel* NaDeKomma = nullptr;

@@ -69,9 +69,9 @@ private Q_SLOTS:
                                              "na de komma gerekend worden, anders zal de "
                                              "oplossing als 'fout' worden aanzien.")}));
         QCOMPARE(f.w->Instellingen->title(), QStringLiteral("Instellingen"));
-        QCOMPARE(f.w->Positief->text(), QStringLiteral("Enkel positief"));
-        QCOMPARE(f.w->Negatief->text(), QStringLiteral("Enkel negatief"));
-        QCOMPARE(f.w->PositiefNegatief->text(), QStringLiteral("Positief én negatief"));
+        QCOMPARE(f.w->signBoxes.Positief->text(), QStringLiteral("Enkel positief"));
+        QCOMPARE(f.w->signBoxes.Negatief->text(), QStringLiteral("Enkel negatief"));
+        QCOMPARE(f.w->signBoxes.PositiefNegatief->text(), QStringLiteral("Positief én negatief"));
         QCOMPARE(f.w->TellerKleinerDanNoemer->text(), QStringLiteral("Teller < Noemer :"));
         QCOMPARE(f.w->GeheleGetallen->text(), QStringLiteral("Gehele getallen :"));
         QCOMPARE(f.w->Kontroleer->text(), QStringLiteral("CONTROLEER"));

@@ -45,9 +45,9 @@ private Q_SLOTS:
             QCOMPARE(field->text(), QStringLiteral("10"));
         QCOMPARE(w->TimerMinuten->text(), QStringLiteral("0"));
         QCOMPARE(w->CijfersNaDeKomma->text(), QStringLiteral("0"));
-        QVERIFY(w->Positief->isChecked());
-        QVERIFY(!w->Negatief->isChecked());
-        QVERIFY(!w->PositiefNegatief->isChecked());
+        QVERIFY(w->signBoxes.Positief->isChecked());
+        QVERIFY(!w->signBoxes.Negatief->isChecked());
+        QVERIFY(!w->signBoxes.PositiefNegatief->isChecked());
         QVERIFY(w->TellerKleinerDanNoemer->isChecked());
         QVERIFY(w->GeheleGetallen->isChecked());
         QVERIFY(w->NaDeKomma->isHidden());
@@ -158,7 +158,7 @@ private Q_SLOTS:
     void decimalAndSignedSheetsShowWhatTheyExpect() {
         f.click(w->GeheleGetallen);
         f.enterSetting(w->CijfersNaDeKomma, QStringLiteral("3"));
-        f.click(w->PositiefNegatief);
+        f.click(w->signBoxes.PositiefNegatief);
         for (int sheet = 0; sheet < 20; ++sheet) {
             verifyRowsShowTheirExercises();
             f.click(w->Kontroleer);
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void theLongestNumbersFitTheirLabels() {
         f.click(w->GeheleGetallen);
         f.enterSetting(w->CijfersNaDeKomma, QStringLiteral("3"));
-        f.click(w->Negatief);
+        f.click(w->signBoxes.Negatief);
         f.enterSetting(w->MaxGetal, QStringLiteral("2147483647"));
         f.enterSetting(w->MaxNoemer, QStringLiteral("999999"));
         f.enterSetting(w->MaxTeller, QStringLiteral("999999"));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         w->grab().save(folder + QStringLiteral("/breuken-checked.png"));
         f.click(w->GeheleGetallen);
         f.enterSetting(w->CijfersNaDeKomma, QStringLiteral("3"));
-        f.click(w->PositiefNegatief);
+        f.click(w->signBoxes.PositiefNegatief);
         f.enterSetting(w->MaxGetal, QStringLiteral("2147483647"));
         f.enterSetting(w->MaxNoemer, QStringLiteral("999999"));
         f.enterSetting(w->MaxTeller, QStringLiteral("999999"));

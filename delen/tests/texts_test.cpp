@@ -50,9 +50,9 @@ private Q_SLOTS:
         };
         for (const auto& [name, text] : captions) QCOMPARE(f.text(QString::fromLatin1(name)), text);
         QCOMPARE(f.w->Instellingen->title(), QStringLiteral("Instellingen"));
-        QCOMPARE(f.w->Positief->text(), QStringLiteral("Enkel positief"));
-        QCOMPARE(f.w->Negatief->text(), QStringLiteral("Enkel negatief"));
-        QCOMPARE(f.w->PositiefNegatief->text(), QStringLiteral("Positief én negatief"));
+        QCOMPARE(f.w->signBoxes.Positief->text(), QStringLiteral("Enkel positief"));
+        QCOMPARE(f.w->signBoxes.Negatief->text(), QStringLiteral("Enkel negatief"));
+        QCOMPARE(f.w->signBoxes.PositiefNegatief->text(), QStringLiteral("Positief én negatief"));
         QCOMPARE(f.w->DeeltalGroterDanDeler->text(), QStringLiteral("Deeltal > deler :"));
         QCOMPARE(f.w->GeheleGetallen->text(), QStringLiteral("Gehele getallen :"));
         QCOMPARE(f.w->Kontroleer->text(), QStringLiteral("CONTROLEER"));
@@ -119,7 +119,8 @@ private Q_SLOTS:
             QCOMPARE(w->toolTipDuration(), 5000);
         }
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 f.w->Positief, f.w->Negatief, f.w->PositiefNegatief, f.w->Startknop, f.w->OKKnop1})
+                 f.w->signBoxes.Positief, f.w->signBoxes.Negatief, f.w->signBoxes.PositiefNegatief,
+                 f.w->Startknop, f.w->OKKnop1})
             QVERIFY(w->toolTip().isEmpty());
     }
 

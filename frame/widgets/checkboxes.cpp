@@ -1,6 +1,7 @@
 #include "checkboxes.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 
 namespace frame {
 
@@ -27,14 +28,30 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
     return box;
 }
 
-void applySignRule(const std::array<QCheckBox*, 3>& boxes, QCheckBox* clicked, bool ticked) {
-    if (ticked) {
-        for (QCheckBox* other : boxes)
-            if (other != clicked) other->setChecked(false);
-    }
-    for (QCheckBox* box : boxes)
-        if (box->isChecked()) return;
-    boxes[0]->setChecked(true);
+SignBoxes makeSignBoxes(QWidget* parent, const SignBoxesLayout& layout) {
+    SignBoxes group;
+    group.RadioGroup1 = new QGroupBox(parent);
+    group.RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    group.RadioGroup1->setGeometry(layout.frame);
+    const QString names[] = {QStringLiteral("Positief"), QStringLiteral("Negatief"),
+                             QStringLiteral("PositiefNegatief")};
+    QCheckBox** boxes[] = {&group.Positief, &group.Negatief, &group.PositiefNegatief};
+    for (int k = 0; k < 3; ++k)
+        *boxes[k] = makeCheckBox(parent, names[k], layout.captions[k], layout.places[k]);
+    group.Positief->setChecked(true);
+    return group;
+}
+
+SignTicks SignBoxes::ticks() const {
+    return {Positief->isChecked(), Negatief->isChecked(), PositiefNegatief->isChecked()};
+}
+
+void SignBoxes::applyRule(QCheckBox* clicked) const {
+    const std::array<QCheckBox*, 3> all = boxes();
+    const int index = clicked == Positief ? 0 : clicked == Negatief ? 1 : 2;
+    const SignTicks shown = signRule(ticks(), index);
+    for (int k = 0; k < 3; ++k)
+        if (all[k]->isChecked() != shown[k]) all[k]->setChecked(shown[k]);
 }
 
 } // namespace frame

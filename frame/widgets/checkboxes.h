@@ -1,12 +1,14 @@
 #pragma once
-// Check boxes of the settings groups, made in one line, and the rule of three sign boxes.
+// Check boxes of the settings groups, made in one line, and the group of the three sign boxes.
 
 #include "look.h"
+#include "signs.h"
 
 #include <QRect>
 #include <array>
 
 class QCheckBox;
+class QGroupBox;
 class QWidget;
 
 namespace frame {
@@ -20,8 +22,30 @@ QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& cap
                         const QRect& place, CaptionSide side = CaptionSide::Right,
                         int pixelSize = 13, const QColor& colour = colour::white);
 
-// Exactly one of three boxes stays ticked: ticking one unticks the others, unticking the last one
-// ticks the first. Call it from each box's toggled handler.
-void applySignRule(const std::array<QCheckBox*, 3>& boxes, QCheckBox* clicked, bool ticked);
+// The sign boxes Positief (ticked at start), Negatief and PositiefNegatief, on an empty frame
+// RadioGroup1 drawn around them. They act as one choice (see signRule).
+struct SignBoxes {
+    QGroupBox* RadioGroup1 = nullptr;
+    QCheckBox* Positief = nullptr;
+    QCheckBox* Negatief = nullptr;
+    QCheckBox* PositiefNegatief = nullptr;
+
+    std::array<QCheckBox*, 3> boxes() const { return {Positief, Negatief, PositiefNegatief}; }
+    SignTicks ticks() const;
+    Signs signs() const { return signsOf(ticks()); }
+    // The rule after `clicked` was ticked or unticked: each box that must change is set in turn,
+    // and so runs its own rule. Call it from each box's toggled handler.
+    void applyRule(QCheckBox* clicked) const;
+};
+
+// What a program gives its sign boxes: the frame's place, each box's caption and place (a place
+// without a size is sized to the caption), all in `parent`.
+struct SignBoxesLayout {
+    QRect frame;
+    std::array<QString, 3> captions;
+    std::array<QRect, 3> places;
+};
+
+SignBoxes makeSignBoxes(QWidget* parent, const SignBoxesLayout& layout);
 
 } // namespace frame

@@ -153,6 +153,13 @@ void SheetWindow::wireCheckBox(QCheckBox* box, std::function<void(bool)> rule) {
     });
 }
 
+SignBoxes SheetWindow::addSignBoxes(const SignBoxesLayout& layout) {
+    const SignBoxes group = makeSignBoxes(Instellingen, layout);
+    for (QCheckBox* box : group.boxes())
+        wireCheckBox(box, [group, box](bool) { group.applyRule(box); });
+    return group;
+}
+
 void SheetWindow::wireAnswerEdits() {
     for (int row = 1; row <= rows_; ++row) {
         AnswerEdit* edit = answer(row);

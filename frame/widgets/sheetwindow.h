@@ -3,6 +3,7 @@
 // countdown, exercise panel, CONTROLEER / VOLGENDE OEFENING, score, help bar, result screen and
 // info panel. A program adds its rows and settings and supplies the row generator and check.
 
+#include "checkboxes.h"
 #include "controls.h"
 #include "countdown.h"
 #include "helpbar.h"
@@ -101,6 +102,8 @@ protected:
     // A settings check box: its rule, then a new series and a new sheet, whether the user or the
     // program ticks it.
     void wireCheckBox(QCheckBox* box, std::function<void(bool)> rule = {});
+    // The sign boxes in the settings group, each wired as a settings check box with the sign rule.
+    SignBoxes addSignBoxes(const SignBoxesLayout& layout);
     // Answer edits: entering hides VOLGENDE OEFENING, Enter moves to the next row (10 -> 1).
     void wireAnswerEdits();
     // Enter in an edit while the info panel is shown closes the panel instead (its OK button is the
