@@ -388,7 +388,8 @@ std::unique_ptr<QWidget> makeMenu(Fakes& f) {
 // Only programs of the installation folder are started, and the desktop copy is whole.
 QString menuInvariant(QWidget&, const Fakes& f) {
     const QString folder = f.installDir() + u'/';
-    for (const QString& path : f.starter.started) {
+    for (; f.starter.checked < f.starter.started.size(); ++f.starter.checked) {
+        const QString& path = f.starter.started[f.starter.checked];
         if (!path.startsWith(folder) || path.size() == folder.size() ||
             path.indexOf(u'/', folder.size()) >= 0)
             return u"started %1, which is not a program of %2"_s.arg(path, folder);

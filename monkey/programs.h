@@ -25,6 +25,9 @@ class RecordingStarter : public rekenen::ProcessStarter {
 public:
     void start(const QString& programPath) override { started.append(programPath); }
     QStringList started;
+    // How many of them the invariant has seen: each is looked at once, so that a long run does
+    // not slow down as the list grows.
+    mutable qsizetype checked = 0;
 };
 
 // Answers the printer dialog at random (confirmed or cancelled) and prints nothing, keeping only
