@@ -1,14 +1,15 @@
 # Test of the Debian package: packs the build with CPack, unpacks the package with dpkg-deb and
-# checks its control data (the dependencies named and installable on this system), its file list
-# (every program the build made, its desktop entry and icons, the menu's command and start file,
-# the AppStream metainfo), that the platform's validators accept the desktop entries and the
-# metainfo, that the programs are stripped, and that the packed menu starts.
+# checks its control data (the dependencies named, and installable on this system, also where the
+# package is installed already), its file list (every program the build made, its desktop entry
+# and icons, the menu's command and start file, the AppStream metainfo), that the platform's
+# validators accept the desktop entries and the metainfo, that the programs are stripped, and that
+# the packed menu starts.
 # In: BUILD_DIR, WORK_DIR, PROGRAMS (the programs the build made), PROGRAM_DIR, BIN_DIR, DATA_DIR,
 #     METAINFO (file name of the metainfo).
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(tool cpack dpkg-deb desktop-file-validate appstreamcli file apt-get)
+foreach(tool cpack dpkg-deb desktop-file-validate appstreamcli file apt-get apt-config)
   string(MAKE_C_IDENTIFIER "${tool}" var)
   find_program(${var} ${tool})
   if(NOT ${var})
@@ -50,11 +51,28 @@ foreach(needed libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-li
     message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
   endif()
 endforeach()
-# Installable here: apt resolves every dependency (a simulation, nothing is installed).
-run(${apt_get} --simulate --quiet install "${debs}")
-if(NOT out MATCHES "Inst rekenen ")
-  message(FATAL_ERROR "apt would not install the package:\n${out}")
-endif()
+# Installable here: apt resolves every dependency (a simulation, nothing is installed), whether
+# or not the package is installed already (--reinstall: else apt only says that this version is
+# installed). Simulated on the system as it is, and as if this version were installed: apt then
+# reads dpkg's status from a copy that says so.
+run(${apt_config} shell status Dir::State::status/f)
+string(REGEX REPLACE "^status='([^']*)'.*" "\\1" system_status "${out}")
+file(READ "${system_status}" status)
+# The package's own entry (if any) replaced by the one dpkg writes when it installs this package:
+# its control data with the state "installed".
+string(REGEX REPLACE "(^|\n)Package: rekenen\n[^\n]*(\n[^\n]+)*" "" status "${status}")
+run(${dpkg_deb} --field "${debs}")
+string(REPLACE "Package: rekenen\n" "Package: rekenen\nStatus: install ok installed\n" entry
+       "${out}")
+string(STRIP "${status}" status)
+string(STRIP "${entry}" entry)
+file(WRITE "${WORK_DIR}/status-installed" "${status}\n\n${entry}\n")
+foreach(state IN ITEMS "${system_status}" "${WORK_DIR}/status-installed")
+  run(${apt_get} --simulate --quiet --reinstall -o "Dir::State::status=${state}" install "${debs}")
+  if(NOT out MATCHES "\nInst rekenen ")
+    message(FATAL_ERROR "apt would not install the package (dpkg status ${state}):\n${out}")
+  endif()
+endforeach()
 
 # File list: everything the build made, in the places the install rules name.
 run(${dpkg_deb} --contents "${debs}")
