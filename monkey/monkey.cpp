@@ -366,46 +366,6 @@ namespace {
 constexpr int kStepSeconds = 60; // far more than any event takes, even under the sanitizers
 constexpr int kLogLength = 40;   // events shown before a failure
 
-enum class Kind {
-    Click,
-    DoubleClick,
-    Hold,
-    Move,
-    FillIn,
-    TypeChar,
-    TypeText,
-    TypeAnswer,
-    Enter,
-    Escape,
-    Tab,
-    Backtab,
-    Backspace,
-    EditKey,
-    HoldKey,
-    Tick,
-    Jump,
-    Wait,
-    OtherWindow,
-    Close,
-    RightClick,
-    MiddleClick,
-    MenuKey,
-};
-
-struct Weighted {
-    Kind kind;
-    int weight;
-};
-
-constexpr Weighted kEvents[] = {
-    {Kind::Click, 250},     {Kind::DoubleClick, 40}, {Kind::Hold, 50},       {Kind::Move, 100},
-    {Kind::FillIn, 60},     {Kind::TypeChar, 210},   {Kind::TypeText, 50},   {Kind::TypeAnswer, 40},
-    {Kind::Enter, 70},      {Kind::Escape, 30},      {Kind::Tab, 30},        {Kind::Backtab, 10},
-    {Kind::Backspace, 40},  {Kind::EditKey, 20},     {Kind::HoldKey, 15},    {Kind::Tick, 70},
-    {Kind::Jump, 15},       {Kind::Wait, 5},         {Kind::OtherWindow, 4}, {Kind::Close, 1},
-    {Kind::RightClick, 30}, {Kind::MiddleClick, 15}, {Kind::MenuKey, 10},
-};
-
 // Texts that are numbers, nearly numbers, or the edges of the 32-bit range.
 const char16_t* const kTexts[] = {
     u"2147483647", u"2147483648", u"-2147483648", u"-2147483649", u"99999999999", u"00000",
@@ -439,7 +399,6 @@ private:
     // Random choices.
     int draw(int n) { return frame::scaledDraw(engine_(), n); }
     bool chance(int percent) { return draw(100) < percent; }
-    Kind drawKind();
     QChar drawChar();
     QString drawNumberText();
 
@@ -455,7 +414,46 @@ private:
     bool aim(QWidget* root, QWidget* chosen, QWidget*& receiver, QPoint& local, QString& what);
     void activate(QWidget* root);
 
-    void step(Kind kind);
+    // The kinds of event, each with its name, how often it is drawn among the others, and what
+    // it does. The table's order and weights decide what a seed runs: changing them changes
+    // every run.
+    struct Event {
+        const char16_t* name;
+        int weight;
+        void (Run::*act)();
+    };
+    static const Event kEvents[];
+    const Event& drawEvent();
+    // Names the event for the watchdog until it notes what it does.
+    void begin(const Event& event);
+
+    void click();
+    void doubleClick();
+    void rightClick();
+    void middleClick();
+    void clickWith(Qt::MouseButton button, const QString& name);
+    void menuKey();
+    void hold();
+    void move();
+    void fillIn();
+    void typeChar();
+    void typeText();
+    void typeAnswer();
+    void enter();
+    void escape();
+    void tab();
+    void backtab();
+    void backspace();
+    void pressKey(const QString& what, Qt::Key key, const QString& text,
+                  Qt::KeyboardModifiers mods = {});
+    void editKey();
+    void holdKey();
+    void tickClock();
+    void jumpClock();
+    void waitRealTime();
+    void otherWindow();
+    void closeWindow();
+
     void note(const QString& what);
     void settle();
     void tick(qint64 ms);
@@ -482,15 +480,49 @@ private:
     QMap<QString, int> reached_; // events after which the window was in each of these states
 };
 
-Kind Run::drawKind() {
+const Run::Event Run::kEvents[] = {
+    {u"click", 250, &Run::click},
+    {u"double click", 40, &Run::doubleClick},
+    {u"hold", 50, &Run::hold},
+    {u"move", 100, &Run::move},
+    {u"fill in", 60, &Run::fillIn},
+    {u"type a character", 210, &Run::typeChar},
+    {u"type a text", 50, &Run::typeText},
+    {u"type the answer", 40, &Run::typeAnswer},
+    {u"Enter", 70, &Run::enter},
+    {u"Escape", 30, &Run::escape},
+    {u"Tab", 30, &Run::tab},
+    {u"Shift+Tab", 10, &Run::backtab},
+    {u"Backspace", 40, &Run::backspace},
+    {u"editing key", 20, &Run::editKey},
+    {u"held key", 15, &Run::holdKey},
+    {u"tick", 70, &Run::tickClock},
+    {u"clock jump", 15, &Run::jumpClock},
+    {u"wait", 5, &Run::waitRealTime},
+    {u"other window", 4, &Run::otherWindow},
+    {u"close", 1, &Run::closeWindow},
+    {u"right click", 30, &Run::rightClick},
+    {u"middle click", 15, &Run::middleClick},
+    {u"menu key", 10, &Run::menuKey},
+};
+
+const Run::Event& Run::drawEvent() {
     int total = 0;
-    for (const Weighted& w : kEvents) total += w.weight;
+    for (const Event& e : kEvents) total += e.weight;
     int pick = draw(total);
-    for (const Weighted& w : kEvents) {
-        if (pick < w.weight) return w.kind;
-        pick -= w.weight;
+    for (const Event& e : kEvents) {
+        if (pick < e.weight) return e;
+        pick -= e.weight;
     }
-    return Kind::Click;
+    return kEvents[0];
+}
+
+void Run::begin(const Event& event) {
+    stepText_ = u"%1 seed %2 event %3: %4, drawn and not yet noted"_s.arg(program_.name)
+                    .arg(seed_)
+                    .arg(index_)
+                    .arg(QString::fromUtf16(event.name));
+    Watchdog::instance().arm(stepText_, kStepSeconds);
 }
 
 QChar Run::drawChar() {
@@ -711,277 +743,290 @@ void Run::makeWindow() {
     ++result_.windowsMade;
 }
 
-void Run::step(Kind kind) {
-    switch (kind) {
-    case Kind::Click:
-    case Kind::DoubleClick: {
-        QWidget* receiver = nullptr;
-        QPoint local;
-        QString what;
-        if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
-        note((kind == Kind::Click ? u"click "_s : u"double click "_s) + what);
-        if (kind == Kind::Click)
-            pupil_.click(receiver, local);
-        else
-            pupil_.doubleClick(receiver, local);
-        return;
-    }
-    case Kind::RightClick:
-    case Kind::MiddleClick: {
-        QWidget* receiver = nullptr;
-        QPoint local;
-        QString what;
-        if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
-        const bool right = kind == Kind::RightClick;
-        note((right ? u"right click "_s : u"middle click "_s) + what);
-        answerContextMenu();
-        pupil_.click(receiver, local, right ? Qt::RightButton : Qt::MiddleButton);
-        return;
-    }
-    case Kind::MenuKey: {
-        QWidget* target = Pupil::keyTarget();
-        if (!target) return note(u"menu key with no window active"_s);
-        note(u"menu key in "_s + describe(target));
-        answerContextMenu();
-        pupil_.contextMenu(target, target->rect().center(), QContextMenuEvent::Keyboard);
-        return;
-    }
-    case Kind::Hold: {
-        QWidget* receiver = nullptr;
-        QPoint local;
-        QString what;
-        if (!drawTarget(receiver, local, what)) return note(u"nothing to press"_s);
-        note(u"press and hold "_s + what);
-        QPointer<QWidget> held(receiver);
-        pupil_.press(receiver, local);
-        // While the button is held: the clock runs, keys are typed, the mouse moves (the widget
-        // pressed keeps the mouse, as the platform does).
-        for (int i = 0, n = draw(4); i < n && held; ++i) {
-            settle();
-            switch (draw(3)) {
-            case 0: {
-                const qint64 ms = chance(80) ? 1 + draw(1500) : 60'000LL * (1 + draw(20));
-                note(u"  (held) tick +%1 ms"_s.arg(ms));
-                tick(ms);
-                break;
-            }
-            case 1: {
-                const QChar c = drawChar();
-                note(u"  (held) type '%1'"_s.arg(c));
-                pupil_.type(QString(c));
-                break;
-            }
-            default: {
-                const QPoint to = local + QPoint(draw(81) - 40, draw(81) - 40);
-                note(u"  (held) move to %1,%2"_s.arg(to.x()).arg(to.y()));
-                pupil_.move(held, to);
-            }
-            }
-        }
-        const QPoint at = chance(70) ? local : local + QPoint(held ? held->width() + 5 : 0, 0);
-        note(u"  release at %1,%2"_s.arg(at.x()).arg(at.y()));
-        if (held)
-            pupil_.release(held, at);
-        else
-            pupil_.release(window_.get(), QPoint(-1, -1)); // the mouse is let go all the same
-        return;
-    }
-    case Kind::Move: {
-        QWidget* receiver = nullptr;
-        QPoint local;
-        QString what;
-        if (!drawTarget(receiver, local, what)) return note(u"nothing to move over"_s);
-        note(u"move over "_s + what);
-        pupil_.move(receiver, local);
-        return;
-    }
-    case Kind::FillIn: {
-        // Click into an edit, type a number or the answer, and leave it one way or another.
-        QWidget* root = drawRoot();
-        QList<QWidget*> edits;
-        if (root)
-            for (QWidget* c : controls(root))
-                if (qobject_cast<QLineEdit*>(c)) edits.append(c);
-        if (edits.isEmpty()) return note(u"no edit to fill in"_s);
-        QWidget* receiver = nullptr;
-        QPoint local;
-        QString what;
-        aim(root, edits[draw(int(edits.size()))], receiver, local, what);
-        note(u"fill in: click "_s + what);
-        pupil_.click(receiver, local);
+// The events of a pupil, one function each. Every event notes what it does before doing it, so
+// that the trace, the log and the watchdog name it.
+
+void Run::click() {
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
+    note(u"click "_s + what);
+    pupil_.click(receiver, local);
+}
+
+void Run::doubleClick() {
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
+    note(u"double click "_s + what);
+    pupil_.doubleClick(receiver, local);
+}
+
+void Run::clickWith(Qt::MouseButton button, const QString& name) {
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
+    note(name + u' ' + what);
+    answerContextMenu();
+    pupil_.click(receiver, local, button);
+}
+
+void Run::rightClick() {
+    clickWith(Qt::RightButton, u"right click"_s);
+}
+
+void Run::middleClick() {
+    clickWith(Qt::MiddleButton, u"middle click"_s);
+}
+
+void Run::menuKey() {
+    QWidget* target = Pupil::keyTarget();
+    if (!target) return note(u"menu key with no window active"_s);
+    note(u"menu key in "_s + describe(target));
+    answerContextMenu();
+    pupil_.contextMenu(target, target->rect().center(), QContextMenuEvent::Keyboard);
+}
+
+void Run::hold() {
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    if (!drawTarget(receiver, local, what)) return note(u"nothing to press"_s);
+    note(u"press and hold "_s + what);
+    QPointer<QWidget> held(receiver);
+    pupil_.press(receiver, local);
+    // While the button is held: the clock runs, keys are typed, the mouse moves (the widget
+    // pressed keeps the mouse, as the platform does).
+    for (int i = 0, n = draw(4); i < n && held; ++i) {
         settle();
-        QWidget* focus = Pupil::keyTarget();
-        QString text = chance(50) && program_.answer && focus && ours(focus)
-                           ? program_.answer(*window_, focus)
-                           : QString();
-        if (text.isEmpty()) text = drawNumberText();
-        note(u"  type \"%1\" into %2"_s.arg(text, describe(focus)));
-        pupil_.type(text);
-        settle();
-        const int how = draw(100);
-        if (how < 40) {
-            note(u"  Enter"_s);
-            pupil_.key(Qt::Key_Return, u"\r"_s);
-        } else if (how < 60) {
-            note(u"  Tab"_s);
-            pupil_.key(Qt::Key_Tab, u"\t"_s);
-        } else if (how < 85 && drawTarget(receiver, local, what)) {
-            note(u"  click "_s + what);
-            pupil_.click(receiver, local);
+        switch (draw(3)) {
+        case 0: {
+            const qint64 ms = chance(80) ? 1 + draw(1500) : 60'000LL * (1 + draw(20));
+            note(u"  (held) tick +%1 ms"_s.arg(ms));
+            tick(ms);
+            break;
         }
-        return;
+        case 1: {
+            const QChar c = drawChar();
+            note(u"  (held) type '%1'"_s.arg(c));
+            pupil_.type(QString(c));
+            break;
+        }
+        default: {
+            const QPoint to = local + QPoint(draw(81) - 40, draw(81) - 40);
+            note(u"  (held) move to %1,%2"_s.arg(to.x()).arg(to.y()));
+            pupil_.move(held, to);
+        }
+        }
     }
-    case Kind::TypeChar: {
-        const QChar c = drawChar();
-        note(u"type '%1' into %2"_s.arg(c).arg(describe(Pupil::keyTarget())));
-        pupil_.type(QString(c));
-        return;
-    }
-    case Kind::TypeText: {
-        const QString text = drawNumberText();
-        note(u"type \"%1\" into %2"_s.arg(text, describe(Pupil::keyTarget())));
-        pupil_.type(text);
-        return;
-    }
-    case Kind::TypeAnswer: {
-        QWidget* focus = Pupil::keyTarget();
-        QString text =
-            program_.answer && focus && ours(focus) ? program_.answer(*window_, focus) : QString();
-        if (text.isEmpty()) text = QString::number(draw(100));
-        if (chance(20)) text.replace(u',', u'.');
-        note(u"type the answer \"%1\" into %2"_s.arg(text, describe(focus)));
-        pupil_.type(text);
-        return;
-    }
-    case Kind::Enter: {
-        const bool keypad = chance(15);
-        note(u"%1 in %2"_s.arg(keypad ? u"keypad Enter"_s : u"Enter"_s,
-                               describe(Pupil::keyTarget())));
-        pupil_.key(keypad ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s,
-                   keypad ? Qt::KeypadModifier : Qt::NoModifier);
-        return;
-    }
-    case Kind::Escape:
-        note(u"Escape in "_s + describe(Pupil::keyTarget()));
-        pupil_.key(Qt::Key_Escape, u"\x1b"_s);
-        return;
-    case Kind::Tab:
-        note(u"Tab from "_s + describe(Pupil::keyTarget()));
+    const QPoint at = chance(70) ? local : local + QPoint(held ? held->width() + 5 : 0, 0);
+    note(u"  release at %1,%2"_s.arg(at.x()).arg(at.y()));
+    if (held)
+        pupil_.release(held, at);
+    else
+        pupil_.release(window_.get(), QPoint(-1, -1)); // the mouse is let go all the same
+}
+
+void Run::move() {
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    if (!drawTarget(receiver, local, what)) return note(u"nothing to move over"_s);
+    note(u"move over "_s + what);
+    pupil_.move(receiver, local);
+}
+
+// Click into an edit, type a number or the answer, and leave it one way or another.
+void Run::fillIn() {
+    QWidget* root = drawRoot();
+    QList<QWidget*> edits;
+    if (root)
+        for (QWidget* c : controls(root))
+            if (qobject_cast<QLineEdit*>(c)) edits.append(c);
+    if (edits.isEmpty()) return note(u"no edit to fill in"_s);
+    QWidget* receiver = nullptr;
+    QPoint local;
+    QString what;
+    aim(root, edits[draw(int(edits.size()))], receiver, local, what);
+    note(u"fill in: click "_s + what);
+    pupil_.click(receiver, local);
+    settle();
+    QWidget* focus = Pupil::keyTarget();
+    QString text = chance(50) && program_.answer && focus && ours(focus)
+                       ? program_.answer(*window_, focus)
+                       : QString();
+    if (text.isEmpty()) text = drawNumberText();
+    note(u"  type \"%1\" into %2"_s.arg(text, describe(focus)));
+    pupil_.type(text);
+    settle();
+    const int how = draw(100);
+    if (how < 40) {
+        note(u"  Enter"_s);
+        pupil_.key(Qt::Key_Return, u"\r"_s);
+    } else if (how < 60) {
+        note(u"  Tab"_s);
         pupil_.key(Qt::Key_Tab, u"\t"_s);
-        return;
-    case Kind::Backtab:
-        note(u"Shift+Tab from "_s + describe(Pupil::keyTarget()));
-        pupil_.key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-        return;
-    case Kind::Backspace:
-        note(u"Backspace in "_s + describe(Pupil::keyTarget()));
-        pupil_.key(Qt::Key_Backspace, u"\b"_s);
-        return;
-    case Kind::EditKey: {
-        // Moving in the text, and the editing commands: select all, undo, redo, copy, cut and
-        // paste (of a number, nearly a number, or anything).
-        struct Edit {
-            Qt::Key key;
-            Qt::KeyboardModifiers mods;
-            const char16_t* text;
-        };
-        static const Edit edits[] = {
-            {Qt::Key_Left, {}, u""},
-            {Qt::Key_Right, {}, u""},
-            {Qt::Key_Home, {}, u""},
-            {Qt::Key_End, {}, u""},
-            {Qt::Key_Delete, {}, u"\x7f"},
-            {Qt::Key_A, Qt::ControlModifier, u"\x01"},
-            {Qt::Key_Z, Qt::ControlModifier, u"\x1a"},
-            {Qt::Key_Y, Qt::ControlModifier, u"\x19"},
-            {Qt::Key_C, Qt::ControlModifier, u"\x03"},
-            {Qt::Key_X, Qt::ControlModifier, u"\x18"},
-            {Qt::Key_V, Qt::ControlModifier, u"\x16"},
-        };
-        const Edit& e = edits[draw(int(std::size(edits)))];
-        QString what = QKeySequence(e.key | e.mods).toString();
-        if (e.key == Qt::Key_V && chance(70)) {
-            const QString copied = chance(70) ? drawNumberText() : u"12 abc\n3 中"_s;
-            QGuiApplication::clipboard()->setText(copied);
-            what += u" with \"%1\" copied"_s.arg(copied);
+    } else if (how < 85 && drawTarget(receiver, local, what)) {
+        note(u"  click "_s + what);
+        pupil_.click(receiver, local);
+    }
+}
+
+void Run::typeChar() {
+    const QChar c = drawChar();
+    note(u"type '%1' into %2"_s.arg(c).arg(describe(Pupil::keyTarget())));
+    pupil_.type(QString(c));
+}
+
+void Run::typeText() {
+    const QString text = drawNumberText();
+    note(u"type \"%1\" into %2"_s.arg(text, describe(Pupil::keyTarget())));
+    pupil_.type(text);
+}
+
+void Run::typeAnswer() {
+    QWidget* focus = Pupil::keyTarget();
+    QString text =
+        program_.answer && focus && ours(focus) ? program_.answer(*window_, focus) : QString();
+    if (text.isEmpty()) text = QString::number(draw(100));
+    if (chance(20)) text.replace(u',', u'.');
+    note(u"type the answer \"%1\" into %2"_s.arg(text, describe(focus)));
+    pupil_.type(text);
+}
+
+void Run::enter() {
+    const bool keypad = chance(15);
+    note(u"%1 in %2"_s.arg(keypad ? u"keypad Enter"_s : u"Enter"_s, describe(Pupil::keyTarget())));
+    pupil_.key(keypad ? Qt::Key_Enter : Qt::Key_Return, u"\r"_s,
+               keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+void Run::pressKey(const QString& what, Qt::Key key, const QString& text,
+                   Qt::KeyboardModifiers mods) {
+    note(what + describe(Pupil::keyTarget()));
+    pupil_.key(key, text, mods);
+}
+
+void Run::escape() {
+    pressKey(u"Escape in "_s, Qt::Key_Escape, u"\x1b"_s);
+}
+
+void Run::tab() {
+    pressKey(u"Tab from "_s, Qt::Key_Tab, u"\t"_s);
+}
+
+void Run::backtab() {
+    pressKey(u"Shift+Tab from "_s, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+}
+
+void Run::backspace() {
+    pressKey(u"Backspace in "_s, Qt::Key_Backspace, u"\b"_s);
+}
+
+// Moving in the text, and the editing commands: select all, undo, redo, copy, cut and paste (of a
+// number, nearly a number, or anything).
+void Run::editKey() {
+    struct Edit {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char16_t* text;
+    };
+    static const Edit edits[] = {
+        {Qt::Key_Left, {}, u""},
+        {Qt::Key_Right, {}, u""},
+        {Qt::Key_Home, {}, u""},
+        {Qt::Key_End, {}, u""},
+        {Qt::Key_Delete, {}, u"\x7f"},
+        {Qt::Key_A, Qt::ControlModifier, u"\x01"},
+        {Qt::Key_Z, Qt::ControlModifier, u"\x1a"},
+        {Qt::Key_Y, Qt::ControlModifier, u"\x19"},
+        {Qt::Key_C, Qt::ControlModifier, u"\x03"},
+        {Qt::Key_X, Qt::ControlModifier, u"\x18"},
+        {Qt::Key_V, Qt::ControlModifier, u"\x16"},
+    };
+    const Edit& e = edits[draw(int(std::size(edits)))];
+    QString what = QKeySequence(e.key | e.mods).toString();
+    if (e.key == Qt::Key_V && chance(70)) {
+        const QString copied = chance(70) ? drawNumberText() : u"12 abc\n3 中"_s;
+        QGuiApplication::clipboard()->setText(copied);
+        what += u" with \"%1\" copied"_s.arg(copied);
+    }
+    note(u"key %1 in %2"_s.arg(what, describe(Pupil::keyTarget())));
+    pupil_.key(e.key, QString::fromUtf16(e.text), e.mods);
+}
+
+// A key held down: the platform repeats it until it is let go.
+void Run::holdKey() {
+    static const Qt::Key keys[] = {Qt::Key_5,      Qt::Key_Minus,  Qt::Key_Backspace,
+                                   Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
+    static const char16_t* texts[] = {u"5", u"-", u"\b", u"\r", u"\x1b", u"\t"};
+    static const char16_t* names[] = {u"5", u"-", u"Backspace", u"Enter", u"Escape", u"Tab"};
+    const int which = draw(6);
+    const int repeats = 2 + draw(30);
+    note(u"hold %1 for %2 repeats in %3"_s.arg(QString::fromUtf16(names[which]))
+             .arg(repeats)
+             .arg(describe(Pupil::keyTarget())));
+    const QString text = QString::fromUtf16(texts[which]);
+    if (chance(50)) {
+        note(u"  (the program keeps up with the repeats)"_s);
+        for (int i = 0; i < repeats; ++i) {
+            pupil_.keyPress(keys[which], text, {}, i > 0);
+            settle();
         }
-        note(u"key %1 in %2"_s.arg(what, describe(Pupil::keyTarget())));
-        pupil_.key(e.key, QString::fromUtf16(e.text), e.mods);
-        return;
+        pupil_.keyRelease(keys[which], text, {});
+    } else {
+        // The program is busy: the repeats queue up for the window that had the focus when they
+        // were made, and arrive one after the other at its focus widget, also when the first one
+        // has closed that window.
+        note(u"  (the repeats queue up)"_s);
+        QWidget* target = Pupil::keyTarget();
+        const QPointer<QWidget> to = target ? target->window() : nullptr;
+        for (int i = 0; i < repeats && to; ++i) pupil_.keyPress(keys[which], text, {}, i > 0, to);
+        if (to) pupil_.keyRelease(keys[which], text, {}, to);
     }
-    case Kind::HoldKey: {
-        // A key held down: the platform repeats it until it is let go.
-        static const Qt::Key keys[] = {Qt::Key_5,      Qt::Key_Minus,  Qt::Key_Backspace,
-                                       Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
-        static const char16_t* texts[] = {u"5", u"-", u"\b", u"\r", u"\x1b", u"\t"};
-        static const char16_t* names[] = {u"5", u"-", u"Backspace", u"Enter", u"Escape", u"Tab"};
-        const int which = draw(6);
-        const int repeats = 2 + draw(30);
-        note(u"hold %1 for %2 repeats in %3"_s.arg(QString::fromUtf16(names[which]))
-                 .arg(repeats)
-                 .arg(describe(Pupil::keyTarget())));
-        const QString text = QString::fromUtf16(texts[which]);
-        if (chance(50)) {
-            note(u"  (the program keeps up with the repeats)"_s);
-            for (int i = 0; i < repeats; ++i) {
-                pupil_.keyPress(keys[which], text, {}, i > 0);
-                settle();
-            }
-            pupil_.keyRelease(keys[which], text, {});
-        } else {
-            // The program is busy: the repeats queue up for the window that had the focus when
-            // they were made, and arrive one after the other at its focus widget, also when the
-            // first one has closed that window.
-            note(u"  (the repeats queue up)"_s);
-            QWidget* target = Pupil::keyTarget();
-            const QPointer<QWidget> to = target ? target->window() : nullptr;
-            for (int i = 0; i < repeats && to; ++i)
-                pupil_.keyPress(keys[which], text, {}, i > 0, to);
-            if (to) pupil_.keyRelease(keys[which], text, {}, to);
-        }
-        return;
+}
+
+void Run::tickClock() {
+    const qint64 ms = 1 + draw(1500);
+    note(u"tick +%1 ms"_s.arg(ms));
+    tick(ms);
+}
+
+// Past a time-out of whole minutes, just before or just after it.
+void Run::jumpClock() {
+    const qint64 ms = 60'000LL * (1 + draw(30)) + draw(5) - 2;
+    note(u"clock jumps +%1 ms"_s.arg(ms));
+    tick(ms);
+}
+
+void Run::waitRealTime() {
+    const int ms = 1 + draw(25);
+    note(u"wait %1 ms of real time"_s.arg(ms));
+    QTest::qWait(ms);
+}
+
+void Run::otherWindow() {
+    if (QApplication::activeWindow() == elsewhere_.get()) {
+        note(u"back to the program's window"_s);
+        const QList<QWidget*> list = roots();
+        if (!list.isEmpty()) activate(list.last());
+    } else {
+        note(u"another program's window becomes active"_s);
+        elsewhere_->show();
+        activate(elsewhere_.get());
     }
-    case Kind::Tick: {
-        const qint64 ms = 1 + draw(1500);
-        note(u"tick +%1 ms"_s.arg(ms));
-        tick(ms);
-        return;
-    }
-    case Kind::Jump: {
-        // Past a time-out of whole minutes, just before or just after it.
-        const qint64 ms = 60'000LL * (1 + draw(30)) + draw(5) - 2;
-        note(u"clock jumps +%1 ms"_s.arg(ms));
-        tick(ms);
-        return;
-    }
-    case Kind::Wait: {
-        const int ms = 1 + draw(25);
-        note(u"wait %1 ms of real time"_s.arg(ms));
-        QTest::qWait(ms);
-        return;
-    }
-    case Kind::OtherWindow: {
-        if (QApplication::activeWindow() == elsewhere_.get()) {
-            note(u"back to the program's window"_s);
-            const QList<QWidget*> list = roots();
-            if (!list.isEmpty()) activate(list.last());
-        } else {
-            note(u"another program's window becomes active"_s);
-            elsewhere_->show();
-            activate(elsewhere_.get());
-        }
-        return;
-    }
-    case Kind::Close: {
-        // The window's close box, or the keyboard's close command, on the active window.
-        QWidget* active = QApplication::activeWindow();
-        QWidget* target = active && ours(active) ? active : window_.get();
-        if (!target->isEnabled()) return note(u"a disabled window cannot be closed"_s);
-        note(u"close %1 from its title bar"_s.arg(describe(target)));
-        target->close();
-        return;
-    }
-    }
+}
+
+// The window's close box, or the keyboard's close command, on the active window.
+void Run::closeWindow() {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* target = active && ours(active) ? active : window_.get();
+    if (!target->isEnabled()) return note(u"a disabled window cannot be closed"_s);
+    note(u"close %1 from its title bar"_s.arg(describe(target)));
+    target->close();
 }
 
 RunResult Run::go() {
@@ -1009,7 +1054,9 @@ RunResult Run::go() {
     QString broken = check();
     for (index_ = 1; index_ <= events_ && broken.isEmpty(); ++index_) {
         busy_.start();
-        step(drawKind());
+        const Event& event = drawEvent();
+        begin(event);
+        (this->*event.act)();
         settle();
         busy_.invalidate();
         broken = check();

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace monkey;
@@ -34,7 +35,22 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What a test does to a window that has just opened, by hand or as a pupil, before its
+// invariants are checked.
+struct Change {
+    std::function<void(QWidget& window, Pupil& pupil, Fakes& fakes)> apply;
+};
+
+// A change to a window of the given class.
+template <class Window, class F> Change on(F change) {
+    return {[change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<Window&>(w), pupil, fakes);
+    }};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class MonkeyTest : public QObject {
     Q_OBJECT
@@ -54,37 +70,133 @@ private Q_SLOTS:
     // can legitimately leave a window in.
     void invariantsTellBrokenStatesFromSoundOnes_data() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<int>("change");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("complaint"); // empty: the state is sound
-        QTest::newRow("field being typed in holds a half number") << u"Delen"_s << 0 << QString();
-        QTest::newRow("field left holding a half number") << u"Delen"_s << 1 << u"Term1"_s;
-        QTest::newRow("score label not whole") << u"Delen"_s << 2 << u"Label6"_s;
-        QTest::newRow("points above the maximum") << u"Delen"_s << 3 << u"11 points"_s;
-        QTest::newRow("result screen lowers the maximum") << u"Delen"_s << 4 << QString();
-        QTest::newRow("some rows marked") << u"Delen"_s << 5 << u"1 of the 10 rows"_s;
-        QTest::newRow("checked points not the GOED rows") << u"Delen"_s << 6 << u"GOED"_s;
-        QTest::newRow("row without a quotient") << u"Delen"_s << 7 << u"no quotient"_s;
-        QTest::newRow("exercise number out of step") << u"Splitsen"_s << 8 << u"exercise number"_s;
+        using Delen = delen::TForm1;
+        using Breuken = breuken::TForm1;
+        using Omzetten = omzetten::TForm1;
+        using Kloklezen = kloklezen::TForm1;
+        using Honderdveld = honderdveld::TForm1;
+
+        QTest::newRow("field being typed in holds a half number")
+            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes&) {
+                   pupil.click(w.Term1);
+                   pupil.type(u"1-"_s);
+               })
+            << QString();
+        QTest::newRow("field left holding a half number")
+            << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) {
+                   w.Term1->setText(u"1-"_s);
+                   w.answer(2)->setFocus();
+               })
+            << u"Term1"_s;
+        QTest::newRow("score label not whole")
+            << u"Delen"_s
+            << on<Delen>([](auto& w, Pupil&, Fakes&) { w.Panel2->Label6->setText(u"1,5"_s); })
+            << u"Label6"_s;
+        QTest::newRow("points above the maximum")
+            << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) { w.Panel2->ShowScore(11, 10); })
+            << u"11 points"_s;
+        QTest::newRow("result screen lowers the maximum")
+            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes& fakes) {
+                   // A timed run of one minute ends.
+                   pupil.click(w.TimerMinuten);
+                   pupil.type(u"1"_s);
+                   pupil.key(Qt::Key_Return, u"\r"_s);
+                   pupil.click(w.Startknop);
+                   fakes.clock.advanceMs(61'000);
+                   w.Timer1Timer();
+                   QVERIFY(w.Panel3->isVisible());
+                   w.Panel2->ShowScore(11, 10);
+               })
+            << QString();
+        QTest::newRow("some rows marked") << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) {
+            w.mark(3)->setText(u"GOED"_s);
+        }) << u"1 of the 10 rows"_s;
+        QTest::newRow("checked points not the GOED rows")
+            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes&) {
+                   pupil.click(w.Kontroleer);
+                   w.score.PointsEarned += 1;
+               })
+            << u"GOED"_s;
+        QTest::newRow("row without a quotient")
+            << u"Delen"_s
+            << on<Delen>([](auto& w, Pupil&, Fakes&) { w.rows[4].term2->setText(u"0"_s); })
+            << u"no quotient"_s;
+        QTest::newRow("exercise number out of step")
+            << u"Splitsen"_s
+            << on<splitsen::TForm1>([](auto& w, Pupil&, Fakes&) { w.Reeksteller->setText(u"5"_s); })
+            << u"exercise number"_s;
         QTest::newRow("row expecting another answer")
-            << u"Breuken"_s << 9 << u"expects -1 instead"_s;
-        QTest::newRow("denominator 1") << u"Breuken"_s << 10 << u"below the smallest"_s;
-        QTest::newRow("answer of another task") << u"Omzetten"_s << 11 << u"row 3"_s;
-        QTest::newRow("prefix not ticked") << u"Omzetten"_s << 12 << u"do not allow"_s;
-        QTest::newRow("centi unticked") << u"Omzetten"_s << 13 << u"Centi"_s;
-        QTest::newRow("every prefix ticked") << u"Omzetten"_s << 14 << QString();
-        QTest::newRow("clock: points above the maximum") << u"Kloklezen"_s << 15 << u"points of"_s;
+            << u"Breuken"_s
+            << on<Breuken>([](auto& w, Pupil&, Fakes&) { w.ExpectedAnswerText[2] = u"-1"_s; })
+            << u"expects -1 instead"_s;
+        QTest::newRow("denominator 1") << u"Breuken"_s << on<Breuken>([](auto& w, Pupil&, Fakes&) {
+            w.rows[3].noemer->setText(u"1"_s);
+        }) << u"below the smallest"_s;
+        QTest::newRow("answer of another task")
+            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
+                   w.rows[2].doel->setText(u"femtometer"_s);
+               })
+            << u"row 3"_s;
+        QTest::newRow("prefix not ticked")
+            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
+                   // A kilometer task that no ticked box allows, with its right answer.
+                   w.rows[4].teller->setText(u"1  kilometer"_s);
+                   w.rows[4].doel->setText(u"meter"_s);
+                   w.ExpectedAnswerText[4] = u"1000"_s;
+               })
+            << u"do not allow"_s;
+        QTest::newRow("centi unticked")
+            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
+                   QCheckBox* centi = w.prefixBoxes[5];
+                   QSignalBlocker quiet(centi);
+                   centi->setChecked(false);
+               })
+            << u"Centi"_s;
+        QTest::newRow("every prefix ticked")
+            << u"Omzetten"_s
+            << on<Omzetten>([](auto& w, Pupil& pupil, Fakes&) { pupil.click(w.Label3); })
+            << QString();
+        QTest::newRow("clock: points above the maximum")
+            << u"Kloklezen"_s
+            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.score.PointsEarned = 1; })
+            << u"points of"_s;
         QTest::newRow("clock: hand not where its value puts it")
-            << u"Kloklezen"_s << 16 << u"hour hand is drawn"_s;
+            << u"Kloklezen"_s << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.HandHour += 1; })
+            << u"hour hand is drawn"_s;
         QTest::newRow("clock: countdown left running on the start screen")
-            << u"Kloklezen"_s << 17 << u"countdown is left running"_s;
-        QTest::newRow("mode field left holding no mode") << u"Honderdveld"_s << 18 << u"Level"_s;
-        QTest::newRow("check held shows its colours") << u"Honderdveld"_s << 19 << QString();
-        QTest::newRow("points above the task count") << u"Honderdveld"_s << 20 << u"points of"_s;
-        QTest::newRow("a closed cell enabled in mode 4") << u"Honderdveld"_s << 21 << u"mode 4"_s;
+            << u"Kloklezen"_s
+            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.countdown->start(60); })
+            << u"countdown is left running"_s;
+        QTest::newRow("mode field left holding no mode")
+            << u"Honderdveld"_s
+            << on<Honderdveld>([](auto& w, Pupil&, Fakes&) { w.Level->setText(u"7"_s); })
+            << u"Level"_s;
+        QTest::newRow("check held shows its colours")
+            << u"Honderdveld"_s << on<Honderdveld>([](auto& w, Pupil& pupil, Fakes&) {
+                   pupil.press(w.Controleer, QPoint(5, 5));
+               })
+            << QString();
+        QTest::newRow("points above the task count")
+            << u"Honderdveld"_s
+            << on<Honderdveld>([](auto& w, Pupil&, Fakes&) { w.score.PointsEarned = 5; })
+            << u"points of"_s;
+        QTest::newRow("a closed cell enabled in mode 4")
+            << u"Honderdveld"_s << on<Honderdveld>([](auto& w, Pupil& pupil, Fakes& fakes) {
+                   // Mode 4, which is sound, and then a closed cell made typable.
+                   pupil.click(w.Level);
+                   pupil.type(u"4"_s);
+                   pupil.key(Qt::Key_Return, u"\r"_s);
+                   const QString sound = checkInvariants(w, *findProgram(u"Honderdveld"_s), fakes);
+                   QVERIFY2(sound.isEmpty(), qPrintable(sound));
+                   w.Edit[w.Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
+               })
+            << u"mode 4"_s;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);
-        QFETCH(int, change);
+        QFETCH(Change, change);
         QFETCH(QString, complaint);
         const Program& p = *findProgram(program);
         Fakes fakes(1);
@@ -93,98 +205,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QVERIFY(checkInvariants(*w, p, fakes).isEmpty());
         Pupil pupil;
-        auto* delen = qobject_cast<delen::TForm1*>(w.get());
-        switch (change) {
-        case 0:
-            pupil.click(delen->Term1);
-            pupil.type(u"1-"_s);
-            break;
-        case 1:
-            delen->Term1->setText(u"1-"_s);
-            delen->answer(2)->setFocus();
-            break;
-        case 2:
-            delen->Panel2->Label6->setText(u"1,5"_s);
-            break;
-        case 3:
-            delen->Panel2->ShowScore(11, 10);
-            break;
-        case 4: // a timed run of one minute ends
-            pupil.click(delen->TimerMinuten);
-            pupil.type(u"1"_s);
-            pupil.key(Qt::Key_Return, u"\r"_s);
-            pupil.click(delen->Startknop);
-            fakes.clock.advanceMs(61'000);
-            delen->Timer1Timer();
-            QVERIFY(delen->Panel3->isVisible());
-            delen->Panel2->ShowScore(11, 10);
-            break;
-        case 5:
-            delen->mark(3)->setText(u"GOED"_s);
-            break;
-        case 6:
-            pupil.click(delen->Kontroleer);
-            delen->score.PointsEarned += 1;
-            break;
-        case 7:
-            delen->rows[4].term2->setText(u"0"_s);
-            break;
-        case 8:
-            static_cast<splitsen::TForm1*>(w.get())->Reeksteller->setText(u"5"_s);
-            break;
-        case 9:
-            static_cast<breuken::TForm1*>(w.get())->ExpectedAnswerText[2] = u"-1"_s;
-            break;
-        case 10:
-            static_cast<breuken::TForm1*>(w.get())->rows[3].noemer->setText(u"1"_s);
-            break;
-        case 11:
-            static_cast<omzetten::TForm1*>(w.get())->rows[2].doel->setText(u"femtometer"_s);
-            break;
-        case 12: { // a kilometer task that no ticked box allows, with its right answer
-            auto* window = static_cast<omzetten::TForm1*>(w.get());
-            window->rows[4].teller->setText(u"1  kilometer"_s);
-            window->rows[4].doel->setText(u"meter"_s);
-            window->ExpectedAnswerText[4] = u"1000"_s;
-            break;
-        }
-        case 13: {
-            QCheckBox* centi = static_cast<omzetten::TForm1*>(w.get())->prefixBoxes[5];
-            QSignalBlocker quiet(centi);
-            centi->setChecked(false);
-            break;
-        }
-        case 14:
-            pupil.click(static_cast<omzetten::TForm1*>(w.get())->Label3);
-            break;
-        case 15:
-            static_cast<kloklezen::TForm1*>(w.get())->score.PointsEarned = 1;
-            break;
-        case 16:
-            static_cast<kloklezen::TForm1*>(w.get())->HandHour += 1;
-            break;
-        case 17:
-            static_cast<kloklezen::TForm1*>(w.get())->countdown->start(60);
-            break;
-        case 18:
-            static_cast<honderdveld::TForm1*>(w.get())->Level->setText(u"7"_s);
-            break;
-        case 19:
-            pupil.press(static_cast<honderdveld::TForm1*>(w.get())->Controleer, QPoint(5, 5));
-            break;
-        case 20:
-            static_cast<honderdveld::TForm1*>(w.get())->score.PointsEarned = 5;
-            break;
-        case 21: { // mode 4, and a closed cell made typable
-            auto* hv = static_cast<honderdveld::TForm1*>(w.get());
-            pupil.click(hv->Level);
-            pupil.type(u"4"_s);
-            pupil.key(Qt::Key_Return, u"\r"_s);
-            QVERIFY(checkInvariants(*w, p, fakes).isEmpty());
-            hv->Edit[hv->Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
-            break;
-        }
-        }
+        change.apply(*w, pupil, fakes);
+        if (QTest::currentTestFailed()) return;
         settle();
         const QString found = checkInvariants(*w, p, fakes);
         if (complaint.isEmpty())

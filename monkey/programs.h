@@ -1,7 +1,8 @@
 #pragma once
-// The windows the random-event runs drive, one line each in programs(): a name, a factory that
+// The windows the random-event runs drive, one entry each in programs(): a name, a factory that
 // makes the window with the run's fakes, and optionally an invariant of that program and a way to
-// type a right answer (so that runs also reach points earned).
+// type a right answer (so that runs also reach points earned). Each program's entry is made in a
+// file of its own in programs/.
 
 #include "clock.h"
 #include "printer.h"

@@ -1,0 +1,29 @@
+#pragma once
+// Each program's line of programs(), made in the program's own file in this folder: its name, how
+// a run makes its window, and what the run knows of it (an invariant, a right answer).
+
+#include "monkey/programs.h"
+#include "services.h"
+
+#include <memory>
+
+namespace monkey {
+
+Program delenProgram();
+Program breukenProgram();
+Program omzettenProgram();
+Program splitsenProgram();
+Program kloklezenProgram();
+Program honderdveldProgram();
+Program rekenenProgram();
+
+// The worksheet programs: the shared frame with the run's clock and random source, and the fake
+// printer behind the printer image.
+template <class Window> std::unique_ptr<QWidget> sheetWindow(Fakes& f) {
+    auto w = std::make_unique<Window>(frame::Services{&f.clock, &f.random});
+    if constexpr (requires { w->printing.setPrinterPort(&f.printer); })
+        w->printing.setPrinterPort(&f.printer);
+    return w;
+}
+
+} // namespace monkey
