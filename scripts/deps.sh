@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages what the suite needs, for one of three purposes:
+# Installs from Debian's packages what the suite needs, for one of four purposes:
 #   run      building and running the programs (the default);
 #   package  that, and making the Debian package;
-#   test     that, and every test tool (the test command's needs).
+#   test     that, and every test tool (the test command's needs);
+#   xvfb     that, and xvfb-run, to run the programs in a virtual screen on a machine without one.
 # Safe to run again: apt-get skips what is already there. Needs root (or sudo).
 set -euo pipefail
 purpose=${1:-run}
@@ -17,6 +18,7 @@ packages=(
 )
 case "$purpose" in
   run) ;;
+  xvfb) packages+=(xvfb xauth) ;;
   package) packages+=(dpkg-dev file) ;;
   test)
     packages+=(
@@ -27,7 +29,7 @@ case "$purpose" in
       clang-format xvfb xauth
       desktop-file-utils appstream
     ) ;;
-  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|package|test|xvfb]" >&2; exit 2 ;;
 esac
 
 missing=()

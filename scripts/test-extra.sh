@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The robustness runs, after the normal tests: every test again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan, gcc), then a short libFuzzer run of each fuzz target
-# (build-fuzz, clang) on a copy of its seed corpus. Any finding fails the script.
+# (build-fuzz, clang) on a copy of its seed corpus. Any finding fails the script. The super-build
+# test is left out here: it tests the install rules only, in a build of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -15,7 +16,8 @@ cmake -S . -B build-asan -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 $sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-    -DREKENEN_TESTS=ON -DREKENEN_BENCH=OFF -DREKENEN_FUZZ=OFF >/dev/null
+    -DREKENEN_TESTS=ON -DREKENEN_BENCH=OFF -DREKENEN_FUZZ=OFF \
+    -DREKENEN_SUPERBUILD_TEST=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 # Leak detection is on. Qt (offscreen, fonts, print dialog) frees what it allocates at exit in
 # these tests, so no suppressions are needed; a leak report is ours to mend.

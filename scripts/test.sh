@@ -12,7 +12,8 @@ bash scripts/check-format.sh
 echo "== build and tests"
 # Tests are switched on here: a folder configured without them (by hand, or by an older recipe)
 # must not turn this command into one that tests nothing.
-cmake -S . -B build -G Ninja -DREKENEN_TESTS=ON >/dev/null
+# Warnings are errors here, so that a clean build stays free of them.
+cmake -S . -B build -G Ninja -DREKENEN_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
