@@ -44,7 +44,7 @@ run_one() {
         ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         MONKEY_PROGRAM="$name" MONKEY_SEED="$seed" MONKEY_EVENTS="$events" \
-        "$binary" randomEventsKeepEveryInvariant >"$log" 2>&1; then
+        "$binary" -maxwarnings 0 randomEventsKeepEveryInvariant >"$log" 2>&1; then
         echo pass >"$log.status"
         echo "pass  $name seed $seed"
     else
@@ -59,8 +59,8 @@ for seed in "${seeds[@]}"; do
     for name in "${names[@]}"; do printf '%s %s\n' "$name" "$seed"; done
 done | xargs -P "$(nproc)" -L 1 bash -c 'run_one "$0" "$1"'
 
-failures=$(grep -lx fail "$logs"/*.status 2>/dev/null | wc -l)
 runs=$(find "$logs" -name '*.status' | wc -l)
+failures=$(find "$logs" -name '*.status' -exec cat {} + | awk '$0 == "fail" {n++} END {print n + 0}')
 [ "$runs" -eq $((${#names[@]} * ${#seeds[@]})) ] || failures=$((failures + 1))
 echo "$((runs * events)) events, ${#names[@]} programs, $failures failures"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,64 @@
+# One exercise program of the suite, declared the same way for every program:
+#
+#   rekenen_program(<Program>
+#     LOGIC <sources>                 pure logic: <program>_logic, on the frame's core
+#     WINDOW <sources>                the window: <program>_window, on the frame's widgets
+#     [WORKSHEET <sources>]           the printed worksheet: <program>_worksheet, on the page text;
+#                                     the window then prints through the frame's printing route
+#     [SHEET_WINDOW]                  the window tests use the worksheet windows' shared fixture
+#     [LOGIC_TESTS <sources>]         unit tests of the logic
+#     [WINDOW_TESTS <sources>]        window tests
+#     [WORKSHEET_TESTS <sources>]     unit tests of the worksheet
+#     [PRINT_TESTS <sources>])        window tests of printing, with the fake printer
+#
+# and the executable <Program> from main.cpp. Every unit test also runs under a comma locale, and
+# every window test under the Dutch locale (see RekenenTests.cmake). The program's install entry is
+# its line in packaging/CMakeLists.txt.
+function(rekenen_program program)
+  cmake_parse_arguments(P "SHEET_WINDOW" ""
+    "LOGIC;WINDOW;WORKSHEET;LOGIC_TESTS;WINDOW_TESTS;WORKSHEET_TESTS;PRINT_TESTS" ${ARGN})
+  string(TOLOWER "${program}" name)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(frame_tests ${PROJECT_SOURCE_DIR}/frame/tests)
+
+  add_library(${name}_logic STATIC ${P_LOGIC})
+  target_include_directories(${name}_logic PUBLIC ${dir})
+  target_link_libraries(${name}_logic PUBLIC frame_core PRIVATE rekenen_options)
+
+  add_library(${name}_window STATIC ${P_WINDOW})
+  target_link_libraries(${name}_window PUBLIC ${name}_logic frame_widgets PRIVATE rekenen_options)
+
+  if(P_WORKSHEET)
+    add_library(${name}_worksheet STATIC ${P_WORKSHEET})
+    target_link_libraries(${name}_worksheet PUBLIC ${name}_logic frame_pagetext
+                          PRIVATE rekenen_options)
+    target_link_libraries(${name}_window PUBLIC ${name}_worksheet frame_printing)
+  endif()
+
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${name}_window rekenen_options)
+
+  if(NOT REKENEN_TESTS)
+    return()
+  endif()
+  if(P_LOGIC_TESTS)
+    rekenen_unit_test(${name}_logic_tests COMMA_LOCALE
+      SOURCES ${P_LOGIC_TESTS} ${frame_tests}/locale_main.cpp LIBS ${name}_logic)
+  endif()
+  if(P_WORKSHEET_TESTS)
+    rekenen_unit_test(${name}_worksheet_tests COMMA_LOCALE
+      SOURCES ${P_WORKSHEET_TESTS} ${frame_tests}/locale_main.cpp LIBS ${name}_worksheet)
+  endif()
+  if(P_WINDOW_TESTS)
+    set(main)
+    if(P_SHEET_WINDOW)
+      set(main ${frame_tests}/sheet_tests_main.cpp)
+    endif()
+    rekenen_window_test(${name}_window_tests SOURCES ${main} ${P_WINDOW_TESTS}
+      LIBS ${name}_window)
+  endif()
+  if(P_PRINT_TESTS)
+    rekenen_window_test(${name}_worksheet_print_tests SOURCES ${P_PRINT_TESTS}
+      LIBS ${name}_window frame_printing_testsupport)
+  endif()
+endfunction()
