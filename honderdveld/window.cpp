@@ -155,11 +155,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // Children are deleted after this body: a field or cell that loses the focus on the way must
-    // not start a new task in a half-destroyed window.
-    for (QObject* o : std::initializer_list<QObject*>{Level, TimerMinuten, Optellen, Aftrekken,
-                                                      Vermenigvuldigen, Delen, Controleer})
-        disconnect(o, nullptr, this, nullptr);
+    disconnectControls(this); // no new task while the fields and cells are deleted
     Controleer->removeEventFilter(this);
 }
 

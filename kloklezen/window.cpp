@@ -217,8 +217,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // The settings field may lose the focus while the children are deleted: no task then.
-    disconnect(TimerMinuten, nullptr, this, nullptr);
+    disconnectControls(this); // no task while the settings field is deleted
 }
 
 void TForm1::buildSettings() {

@@ -72,6 +72,35 @@ class RegressionTest : public QObject {
     }
 
 private Q_SLOTS:
+    // A window closed and deleted while the pupil edits a settings field: the field loses the
+    // focus as the window goes, and no handler of the half-destroyed window may run for it.
+    void aWindowDeletedDuringAnEditRunsNoHandler_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("first"); // what shows the settings fields, if anything
+        for (const char* name : {"Delen", "Breuken", "Omzetten", "Honderdveld", "Splitsen"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QString();
+        QTest::newRow("Kloklezen") << u"Kloklezen"_s << u"AnaloogDigitaal"_s;
+    }
+    void aWindowDeletedDuringAnEditRunsNoHandler() {
+        QFETCH(QString, program);
+        QFETCH(QString, first);
+        Fakes fakes(1);
+        std::unique_ptr<QWidget> w = findProgram(program)->make(fakes);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Pupil pupil;
+        if (!first.isEmpty()) pupil.click(w->findChild<QWidget*>(first));
+        frame::SettingsField* field = nullptr;
+        for (auto* f : w->findChildren<frame::SettingsField*>())
+            if (!field && f->isVisible() && f->isEnabled()) field = f;
+        QVERIFY(field);
+        pupil.click(field);
+        pupil.type(u"7"_s);
+        QCOMPARE(QApplication::focusWidget(), field);
+        w.reset();
+        settle();
+    }
+
     // A right click on one settings field while another holds a changed entry: leaving that one
     // makes a new sheet, which sends the focus to the first answer. The context menu of the field
     // clicked must not then paste into it without the focus, where no leave rule would ever see

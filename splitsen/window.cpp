@@ -60,10 +60,7 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // Children are deleted after this body; a settings field that loses the focus on the way
-    // must not start a new exercise in a half-destroyed window.
-    disconnect(MaxSplitsgetal, nullptr, this, nullptr);
-    disconnect(OnderliggendeGetallen, nullptr, this, nullptr);
+    disconnectControls(this); // no new exercise while the settings fields are deleted
 }
 
 void TForm1::buildSettings() {

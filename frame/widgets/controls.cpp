@@ -40,6 +40,11 @@ void escapeClicks(QWidget* window, QPushButton* button) {
     });
 }
 
+void disconnectControls(QWidget* window) {
+    for (QObject* control : window->findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, window, nullptr);
+}
+
 EventEdit::EventEdit(QWidget* parent, ParentColours) : QLineEdit(parent) {
     setCursor(Qt::ArrowCursor);
 }

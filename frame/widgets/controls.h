@@ -38,6 +38,11 @@ protected:
 // idiom (RESET of a timed run).
 void escapeClicks(QWidget* window, QPushButton* button);
 
+// Cuts every connection from the window's controls to the window. A window's controls are deleted
+// after its destructor's body: called there, a field that loses the focus on the way cannot run a
+// handler of the half-destroyed window.
+void disconnectControls(QWidget* window);
+
 // A line edit that reports the events the windows react to: a click, getting and losing the
 // focus, and Enter. Losing the focus because another window became active does not count.
 class EventEdit : public QLineEdit {
