@@ -109,6 +109,18 @@ TForm1::TForm1(Services services, QWidget* parent)
     buildInfo();
     applyControlTexts(this, Help, kControlTexts, kRows);
     wireAnswerEdits();
+    // Twelve exercises, each as screen row 1 shows it, with row 1's answer; row 1 is checked
+    // against the last of them afterwards.
+    attachPrinting(
+        kWorksheetRows,
+        [this](int index) {
+            const Row& r = rows[0];
+            WorksheetRows[index] = {r.teller->text(), r.noemer->text(), r.getal->text(),
+                                    ExpectedAnswerText[0]};
+        },
+        [this](Sheet sheet, const QString& title) {
+            return PageText(WorksheetRows, title, sheet).plainText();
+        });
 }
 
 void TForm1::buildSettings() {
@@ -258,30 +270,6 @@ void TForm1::GenerateRow(int row) {
 
 bool TForm1::CheckRow(int row) {
     return breuken::CheckRow(rows[row - 1].result->text(), ExpectedAnswerText[row - 1]);
-}
-
-void TForm1::Image3Click() {
-    printing.openDialog();
-}
-
-void TForm1::afterActivation() {
-    if (!printing.requested()) return;
-    printing.run([this] { makeWorksheet(); },
-                 [this](Sheet sheet) {
-                     return PageText(WorksheetRows, printing.state.PrintTitle, sheet).plainText();
-                 });
-}
-
-// Twelve exercises made through screen row 1, which shows the last of them afterwards and is
-// checked against its answer.
-void TForm1::makeWorksheet() {
-    random().Reseed();
-    const Row& scratch = rows[0];
-    for (WorksheetRow& record : WorksheetRows) {
-        GenerateRow(1);
-        record = {scratch.teller->text(), scratch.noemer->text(), scratch.getal->text(),
-                  ExpectedAnswerText[0]};
-    }
 }
 
 } // namespace breuken

@@ -2,7 +2,6 @@
 // Breuken's main window: five fraction rows and the fraction settings on the shared frame.
 
 #include "fraction.h"
-#include "printroute.h"
 #include "sheetwindow.h"
 #include "worksheet.h"
 
@@ -48,21 +47,16 @@ public:
     // its last valid value.
     FractionSettings settings() const;
 
-    // Worksheet printing: the print dialog, its hand-over and the print run.
-    frame::PrintRoute printing{this, [this] { FormActivate(); }};
     Worksheet WorksheetRows; // the exercises of the last print run
 
 protected:
     void GenerateRow(int row) override;
     bool CheckRow(int row) override;
-    void Image3Click() override;
-    void afterActivation() override;
 
 private:
     void buildSettings();
     void buildRows();
     void buildInfo();
-    void makeWorksheet();
 };
 
 } // namespace breuken

@@ -4,7 +4,8 @@
 #     LOGIC <sources>                 pure logic: <program>_logic, on the frame's core
 #     WINDOW <sources>                the window: <program>_window, on the frame's widgets
 #     [WORKSHEET <sources>]           the printed worksheet: <program>_worksheet, on the page text;
-#                                     the window then prints through the frame's printing route
+#                                     the window is then built on the frame's sheet window, which
+#                                     prints
 #     [SHEET_WINDOW]                  the window tests use the worksheet windows' shared fixture
 #     [LOGIC_TESTS <sources>]         unit tests of the logic
 #     [WINDOW_TESTS <sources>]        window tests
@@ -32,7 +33,7 @@ function(rekenen_program program)
     add_library(${name}_worksheet STATIC ${P_WORKSHEET})
     target_link_libraries(${name}_worksheet PUBLIC ${name}_logic frame_pagetext
                           PRIVATE rekenen_options)
-    target_link_libraries(${name}_window PUBLIC ${name}_worksheet frame_printing)
+    target_link_libraries(${name}_window PUBLIC ${name}_worksheet frame_sheetwindow)
   endif()
 
   add_executable(${program} main.cpp)

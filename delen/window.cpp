@@ -20,6 +20,15 @@ TForm1::TForm1(Services services, QWidget* parent)
     buildInfo();
     applyTexts();
     wireAnswerEdits();
+    // Forty exercises, each as screen row 1 shows it.
+    attachPrinting(
+        kWorksheetRows,
+        [this](int index) {
+            WorksheetRows[index] = makeWorksheetRow(rows[0].term1->text(), rows[0].term2->text());
+        },
+        [this](Sheet sheet, const QString& title) {
+            return PageText(WorksheetRows, title, sheet).plainText();
+        });
 }
 
 void TForm1::buildSettings() {
@@ -159,28 +168,6 @@ void TForm1::GenerateRow(int row) {
 bool TForm1::CheckRow(int row) {
     const Row& r = rows[row - 1];
     return delen::CheckRow(r.result->text(), r.term1->text(), r.term2->text());
-}
-
-void TForm1::Image3Click() {
-    printing.openDialog();
-}
-
-void TForm1::afterActivation() {
-    if (!printing.requested()) return;
-    printing.run([this] { makeWorksheet(); },
-                 [this](frame::Sheet sheet) {
-                     return PageText(WorksheetRows, printing.state.PrintTitle, sheet).plainText();
-                 });
-}
-
-// Forty exercises made through screen row 1, which shows the last of them afterwards.
-void TForm1::makeWorksheet() {
-    random().Reseed();
-    const Row& scratch = rows[0];
-    for (WorksheetRow& record : WorksheetRows) {
-        GenerateRow(1);
-        record = makeWorksheetRow(scratch.term1->text(), scratch.term2->text());
-    }
 }
 
 } // namespace delen

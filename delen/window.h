@@ -2,7 +2,6 @@
 // Delen's main window: ten division rows and the division settings on the shared frame.
 
 #include "division.h"
-#include "printroute.h"
 #include "sheetwindow.h"
 #include "worksheet.h"
 
@@ -43,22 +42,17 @@ public:
     // The settings as generation reads them from the controls.
     DivisionSettings settings() const;
 
-    // Worksheet printing: the print dialog, its hand-over and the print run.
-    frame::PrintRoute printing{this, [this] { FormActivate(); }};
     Worksheet WorksheetRows; // the exercises of the last print run
 
 protected:
     void GenerateRow(int row) override;
     bool CheckRow(int row) override;
-    void Image3Click() override;
-    void afterActivation() override;
 
 private:
     void buildSettings();
     void buildRows();
     void buildInfo();
     void applyTexts();
-    void makeWorksheet();
 };
 
 } // namespace delen

@@ -92,6 +92,17 @@ TForm1::TForm1(Services services, QWidget* parent)
     buildInfo();
     applyControlTexts(this, Help, kControlTexts, kRows);
     wireAnswerEdits();
+    // Twenty exercises, each as screen row 1 shows it, with row 1's answer; row 1 checks against
+    // the last of them afterwards.
+    attachPrinting(
+        kWorksheetRows,
+        [this](int index) {
+            WorksheetRows[index] = {rows[0].teller->text(), rows[0].doel->text(),
+                                    ExpectedAnswerText[0]};
+        },
+        [this](Sheet sheet, const QString& title) {
+            return PageText(WorksheetRows, title, sheet).plainText();
+        });
 }
 
 void TForm1::buildSettings() {
@@ -248,29 +259,6 @@ void TForm1::GenerateRow(int row) {
 
 bool TForm1::CheckRow(int row) {
     return omzetten::CheckRow(rows[row - 1].result->text(), ExpectedAnswerText[row - 1]);
-}
-
-void TForm1::Image3Click() {
-    printing.openDialog();
-}
-
-void TForm1::afterActivation() {
-    if (!printing.requested()) return;
-    printing.run([this] { makeWorksheet(); },
-                 [this](frame::Sheet sheet) {
-                     return PageText(WorksheetRows, printing.state.PrintTitle, sheet).plainText();
-                 });
-}
-
-// Twenty exercises made through screen row 1, which shows the last of them afterwards and checks
-// against its answer.
-void TForm1::makeWorksheet() {
-    random().Reseed();
-    const Row& scratch = rows[0];
-    for (WorksheetRow& record : WorksheetRows) {
-        GenerateRow(1);
-        record = {scratch.teller->text(), scratch.doel->text(), ExpectedAnswerText[0]};
-    }
 }
 
 } // namespace omzetten

@@ -3,7 +3,6 @@
 // frame.
 
 #include "conversion.h"
-#include "printroute.h"
 #include "sheetwindow.h"
 #include "worksheet.h"
 
@@ -57,15 +56,11 @@ public:
     void AlleOptiesWissenClick(); // "Beginsituatie": centi and deci only
     void Label3Click();           // "Alles kiezen": every prefix
 
-    // Worksheet printing: the print dialog, its hand-over and the print run.
-    frame::PrintRoute printing{this, [this] { FormActivate(); }};
     Worksheet WorksheetRows; // the exercises of the last print run
 
 protected:
     void GenerateRow(int row) override;
     bool CheckRow(int row) override;
-    void Image3Click() override;
-    void afterActivation() override;
 
 private:
     void buildSettings();
@@ -73,7 +68,6 @@ private:
     void buildRows();
     void buildInfo();
     void MeterClick();
-    void makeWorksheet();
 };
 
 } // namespace omzetten

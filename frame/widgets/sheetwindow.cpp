@@ -86,7 +86,6 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     // The last window closing ends the program: nothing is asked and nothing is saved.
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
-    connect(Image3, &ClickableImage::clicked, this, [this] { Image3Click(); });
     connect(Kontroleer, &QPushButton::clicked, this, &SheetWindow::CheckSheet);
     connect(VolgendeOefening, &QPushButton::clicked, this, &SheetWindow::VolgendeOefeningClick);
     connect(Startknop, &QPushButton::clicked, this, &SheetWindow::StartknopClick);
@@ -121,6 +120,28 @@ void SheetWindow::attachInfo(InfoPanel* info) {
     Info = info;
     connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
     Info->raise();
+}
+
+void SheetWindow::attachPrinting(int worksheetRows, std::function<void(int)> takeRow,
+                                 std::function<QString(Sheet, const QString&)> pageText) {
+    worksheetRows_ = worksheetRows;
+    takeWorksheetRow_ = std::move(takeRow);
+    pageText_ = std::move(pageText);
+    connect(Image3, &ClickableImage::clicked, &printing, &PrintRoute::openDialog);
+}
+
+void SheetWindow::afterActivation() {
+    if (!takeWorksheetRow_ || !printing.requested()) return;
+    printing.run([this] { makeWorksheet(); },
+                 [this](Sheet sheet) { return pageText_(sheet, printing.state.PrintTitle); });
+}
+
+void SheetWindow::makeWorksheet() {
+    random().Reseed();
+    for (int index = 0; index < worksheetRows_; ++index) {
+        GenerateRow(1);
+        takeWorksheetRow_(index);
+    }
 }
 
 bool SheetWindow::enterClosesInfo() {

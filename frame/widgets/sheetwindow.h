@@ -1,13 +1,15 @@
 #pragma once
 // The window frame of the worksheet programs: settings group, series counter, stop image,
-// countdown, exercise panel, CONTROLEER / VOLGENDE OEFENING, score, help bar, result screen and
-// info panel. A program adds its rows and settings and supplies the row generator and check.
+// countdown, exercise panel, CONTROLEER / VOLGENDE OEFENING, score, help bar, result screen, info
+// panel and worksheet printing. A program adds its rows and settings and supplies the row generator
+// and check, and for printing the worksheet record of screen row 1 and the page text.
 
 #include "checkboxes.h"
 #include "controls.h"
 #include "countdown.h"
 #include "helpbar.h"
 #include "panels.h"
+#include "printroute.h"
 #include "score.h"
 #include "services.h"
 
@@ -76,6 +78,9 @@ public:
 
     SeriesScore score;
 
+    // Worksheet printing: the print dialog, its hand-over and the print run.
+    PrintRoute printing{this, [this] { FormActivate(); }};
+
     void NewSheet();
     void NewSeries();
     void ShowScore();
@@ -93,8 +98,13 @@ public:
 protected:
     virtual void GenerateRow(int row) = 0;
     virtual bool CheckRow(int row) = 0; // true when the row's answer is right
-    virtual void Image3Click() {}       // worksheet printing
-    virtual void afterActivation() {}   // the print run, when one was asked for
+
+    // Worksheet printing: the printer image opens the print dialog. The print run after it makes
+    // `worksheetRows` exercises through screen row 1, which shows the last of them afterwards:
+    // after each one `takeRow` records row 1 as worksheet row `index` (from 0). `pageText` is the
+    // text of one sheet under the title from the dialog.
+    void attachPrinting(int worksheetRows, std::function<void(int index)> takeRow,
+                        std::function<QString(Sheet, const QString& title)> pageText);
 
     // Idiom of a numeric settings field: click empties and remembers, Enter or leaving validates,
     // a real change runs `adjust` (may be empty) and starts a new series with a new sheet.
@@ -119,7 +129,12 @@ protected:
 private:
     void setMark(int row, bool right);
     void timeUp();
+    void afterActivation(); // the print run, when one was asked for
+    void makeWorksheet();
     int rows_;
+    int worksheetRows_ = 0;
+    std::function<void(int)> takeWorksheetRow_;
+    std::function<QString(Sheet, const QString&)> pageText_;
     OwnedServices services_;
     bool activated_ = false;
 };
