@@ -95,7 +95,7 @@ void idle(benchmark::State& state) {
     if (state.range(0) == 1) {
         win.w.TimerMinuten->setText(QStringLiteral("5"));
         win.w.TimerMinutenExit();
-        win.w.StartknopClick();
+        win.w.timedRun->StartknopClick();
     }
     double used = 0, waited = 0;
     for (auto _ : state) {

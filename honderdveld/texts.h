@@ -69,8 +69,6 @@ inline const QString kMultiplyCaption = QStringLiteral("Vermenigvuldigen :");
 inline const QString kDivideCaption = QStringLiteral("Delen :");
 inline const QString kNextCaption = QStringLiteral("Volgende Opgave");
 inline const QString kCheckCaption = QStringLiteral("Controleer");
-inline const QString kStartCaption = QStringLiteral("START");
-inline const QString kResetCaption = QStringLiteral("RESET");
 inline const QString kStartTimerText = QStringLiteral("00:00:00");
 
 // The info panel.

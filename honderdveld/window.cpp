@@ -112,40 +112,37 @@ TForm1::TForm1(Services services, QWidget* parent)
     StopKnop = new ClickableImage(QStringLiteral("StopKnop"), stopPicture({57, 25}),
                                   {26, 106, 57, 25}, this);
     StopKnop->setAccessibleName(QStringLiteral("Stop"));
-    TimerVenster = addLabel(this, QStringLiteral("TimerVenster"), QString(), 195, 105, sansFont(19),
-                            colour::red, 87, 26);
-    TimerVenster->setAlignment(Qt::AlignCenter);
-    setBackground(TimerVenster, colour::black);
-    TimerVenster->setAccessibleName(QStringLiteral("Resterende tijd"));
-    TimerVenster->hide();
-    Startknop = addButton(this, QStringLiteral("Startknop"), kStartCaption, {292, 106, 62, 25},
-                          sansFont(13), colour::green);
-    Startknop->hide();
-    ResetKnop = addButton(this, QStringLiteral("ResetKnop"), kResetCaption, {292, 105, 62, 25},
-                          sansFont(13, Bold | Italic), colour::green);
-    ResetKnop->setIcon(resetGlyph(14));
-    ResetKnop->hide();
+    TimedRunLayout timed({292, 106, 62, 25}, {292, 105, 62, 25}, {195, 105, 87, 26},
+                         {24, 136, 764, 369});
+    timed.resetGlyph = 14;
+    timed.resetName = QStringLiteral("ResetKnop");
+    timed.countdownName = QStringLiteral("TimerVenster");
+    timed.countdownTextAtStart = kStartTimerText;
+    const auto newTaskAndSeries = [this] {
+        NewTask();
+        NewSeries();
+    };
+    timedRun = new TimedRun(this, services_.clock(), Instellingen, TimerMinuten, timed,
+                            {.start = newTaskAndSeries,
+                             .timeUp = [this] { return checkAtTimeUp(); },
+                             .reset = newTaskAndSeries});
+    TimerVenster = timedRun->KlokVenster;
+    Startknop = timedRun->Startknop;
+    ResetKnop = timedRun->OKKnop1;
+    Panel3 = timedRun->Panel3;
+    Panel3->setAccessibleName(QStringLiteral("Uitslag"));
+    countdown = timedRun->countdown;
 
     buildBoard();
     buildButtons();
     Panel2 = new ScorePanel({608, 134, 177, 369}, this);
     Panel2->setAccessibleName(QStringLiteral("Score"));
-    Panel3 = new ResultPanel({24, 136, 764, 369}, this);
-    Panel3->setAccessibleName(QStringLiteral("Uitslag"));
-    Panel3->hide();
     Help = new HelpBar({24, 525, 761, 84}, this);
     buildInfo();
+    timedRun->setInfo(Info);
     applyTexts();
 
-    countdown = new Countdown(services_.clock(), this);
-    connect(countdown, &Countdown::ticked, this,
-            [this](qint64 msLeft) { TimerVenster->setText(countdownText(msLeft)); });
-    connect(countdown, &Countdown::timeUp, this, &TForm1::timeUp);
-
     connect(StopKnop, &ClickableImage::clicked, this, &QWidget::close);
-    connect(Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
-    connect(ResetKnop, &QPushButton::clicked, this, &TForm1::ResetKnopClick);
-    escapeClicks(this, ResetKnop); // RESET is the cancel button while it is shown
 
     // FormCreate
     NewSeries();
@@ -516,10 +513,9 @@ void TForm1::LevelKeyPress() {
 
 void TForm1::TimerMinutenExit() {
     if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
-    minutes_ = TimerMinuten->value();
     NewTask();
     NewSeries();
-    Startknop->setVisible(minutes_ > 0);
+    timedRun->showStartIfMinutes();
 }
 
 void TForm1::TimerMinutenKeyPress() {
@@ -532,38 +528,11 @@ void TForm1::TimerMinutenKeyPress() {
 // ---------------------------------------------------------------------------------------------
 // Countdown
 
-void TForm1::StartknopClick() {
-    Instellingen->setEnabled(false);
-    NewTask();
-    NewSeries();
-    TimerVenster->setText(kStartTimerText);
-    countdown->start(60LL * minutes_);
-    Startknop->hide();
-    ResetKnop->show();
-    TimerVenster->show();
-}
-
-void TForm1::timeUp() {
+frame::ResultFigures TForm1::checkAtTimeUp() {
     // Only coloured: the unfinished task earns nothing and does not count; nothing is disabled,
     // the result screen covers the board and the score.
     CheckBoard();
-    Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
-    Panel3->show();
-    Panel3->raise();
-    Info->raise();
-}
-
-void TForm1::ResetKnopClick() {
-    countdown->stop(); // at once, not a second later
-    Instellingen->setEnabled(true);
-    TimerVenster->hide();
-    ResetKnop->hide();
-    TimerMinuten->setText(QStringLiteral("0"));
-    TimerMinuten->RememberedText = TimerMinuten->text();
-    minutes_ = 0;
-    Panel3->hide();
-    NewTask();
-    NewSeries();
+    return resultFigures(score.PointsEarned, score.PointsMax);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "panels.h"
 #include "score.h"
 #include "services.h"
+#include "timedrun.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -85,7 +86,10 @@ public:
     frame::ResultPanel* Panel3 = nullptr;
     frame::InfoPanel* Info = nullptr;
     frame::HelpBar* Help = nullptr;
-    frame::Countdown* countdown = nullptr; // owns Timer1, TimerRunning, StartTime, EndTime
+    // The timed mode, which owns Startknop, ResetKnop, TimerVenster, Panel3 and the countdown
+    // (Timer1, TimerRunning, StartTime, EndTime).
+    frame::TimedRun* timedRun = nullptr;
+    frame::Countdown* countdown = nullptr;
 
     // Program state.
     frame::TaskScore score;
@@ -94,7 +98,7 @@ public:
 
     // The mode and the minutes as last validated: a field being typed in is never read.
     int mode() const { return mode_; }
-    int minutes() const { return minutes_; }
+    int minutes() const { return TimerMinuten->value(); }
     bool checkHeld() const { return checkHeld_; }
 
     // What a cell shows, as the board keeps it.
@@ -119,9 +123,7 @@ public:
     void LevelKeyPress();
     void TimerMinutenExit();
     void TimerMinutenKeyPress();
-    void StartknopClick();
-    void timeUp();
-    void ResetKnopClick();
+    frame::ResultFigures checkAtTimeUp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,7 +151,6 @@ private:
     frame::OwnedServices services_;
     std::array<Look, kCells + 1> looks_{};
     int mode_ = 0;
-    int minutes_ = 0;
     bool checkHeld_ = false;
     bool shown_ = false;
 };

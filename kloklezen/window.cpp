@@ -164,12 +164,20 @@ TForm1::TForm1(Services services, QWidget* parent)
     Image4 = new ClickableImage(QStringLiteral("Image4"), stopPicture({57, 25}), {26, 104, 57, 25},
                                 this);
     Image4->setAccessibleName(QStringLiteral("Stop"));
-    KlokVenster = addCountdownLabel(this, QStringLiteral("KlokVenster"), {311, 103, 87, 26});
+    timedRun = new TimedRun(
+        this, services_.clock(), Instellingen, TimerMinuten,
+        {{472, 105, 62, 25}, {473, 105, 62, 25}, {311, 103, 87, 26}, {24, 136, 761, 369}},
+        {.start = [this] { startTimedTask(); },
+         .timeUp = [this] { return checkAtTimeUp(); },
+         .reset = [this] { resetTimedTask(); }});
+    KlokVenster = timedRun->KlokVenster;
     KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
-    Startknop = addStartButton(this, QStringLiteral("Startknop"), {472, 105, 62, 25});
+    Startknop = timedRun->Startknop;
     Startknop->setFocusPolicy(Qt::NoFocus);
-    OKKnop1 = addResetButton(this, QStringLiteral("OKKnop1"), {473, 105, 62, 25});
+    OKKnop1 = timedRun->OKKnop1;
     OKKnop1->setFocusPolicy(Qt::NoFocus);
+    Panel3 = timedRun->Panel3;
+    countdown = timedRun->countdown;
 
     buildClock();
     buildChoicePanel();
@@ -177,14 +185,9 @@ TForm1::TForm1(Services services, QWidget* parent)
     Panel2 = new ScorePanel({608, 134, 177, 371}, this);
     Panel2->setAccessibleName(QStringLiteral("Score"));
     Help = new HelpBar({24, 525, 761, 84}, this);
-    Panel3 = new ResultPanel({24, 136, 761, 369}, this);
-    Panel3->hide();
     buildInfo();
+    timedRun->setInfo(Info);
     applyTexts();
-
-    countdown = new Countdown(services_.clock(), this);
-    connect(countdown, &Countdown::ticked, this, &TForm1::Timer1Timer);
-    connect(countdown, &Countdown::timeUp, this, &TForm1::TimeOut);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -197,9 +200,6 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
-    connect(Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
-    connect(OKKnop1, &QPushButton::clicked, this, &TForm1::OKKnop1Click);
-    escapeClicks(this, OKKnop1);
 
     // FormCreate
     NewSeries();
@@ -832,7 +832,7 @@ void TForm1::DigitaalAnaloogClick() {
 
 void TForm1::showStartIfMinutes() {
     // START never shows beside a running countdown.
-    Startknop->setVisible(TimerMinuten->value() > 0 && !countdown->TimerRunning);
+    timedRun->showStartIfMinutes();
 }
 
 void TForm1::layoutEntries() {
@@ -1033,16 +1033,9 @@ void TForm1::ADStopKnopClick() {
     Instellingen->setEnabled(true);
     ExerciseMode = 0;
     for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop}) k->hide();
-    TimerMinuten->setText(QStringLiteral("0"));
-    TimerMinuten->RememberedText = TimerMinuten->text();
+    timedRun->end(); // a running countdown ends with the exercise
     TimerMinuten->hide();
     Label4->hide();
-    // A running countdown ends with the exercise.
-    countdown->stop();
-    KlokVenster->hide();
-    OKKnop1->hide();
-    Panel3->hide();
-    Startknop->hide();
     ADOefening->hide();
     KeuzePaneel->hide();
     ADKnop1->show();
@@ -1116,50 +1109,25 @@ void TForm1::TimerMinutenExit() {
     showStartIfMinutes();
 }
 
-void TForm1::StartknopClick() {
-    if (Startknop->isHidden()) return;
+void TForm1::startTimedTask() {
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
     if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
-    Instellingen->setEnabled(false);
     NewTask();
     if (ExerciseMode == 2 && !ADOefening->isHidden()) UurInvoerVeld->setFocus(Qt::OtherFocusReason);
     NewSeries();
-    countdown->start(60LL * TimerMinuten->value());
-    Startknop->hide();
-    KlokVenster->show(); // with its earlier text until the first tick
-    OKKnop1->show();
     ADKnop1->hide();
     ADStopKnop->hide();
 }
 
-void TForm1::Timer1Timer(qint64 msLeft) {
-    if (KlokVenster->isHidden()) { // RESET was pressed
-        countdown->stop();
-        return;
-    }
-    KlokVenster->setText(countdownText(msLeft));
-}
-
-void TForm1::TimeOut() {
+frame::ResultFigures TForm1::checkAtTimeUp() {
     // The task on screen is checked and coloured but counts nowhere.
     CheckAnswer();
-    Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
-    Panel3->show();
-    Panel3->raise();
-    Info->raise();
     // Enter must not score tasks unseen under the result screen.
     if (QWidget* f = focusWidget(); f && ADOefening->isAncestorOf(f)) setFocus();
+    return resultFigures(score.PointsEarned, score.PointsMax);
 }
 
-void TForm1::OKKnop1Click() {
-    if (OKKnop1->isHidden()) return;
-    Instellingen->setEnabled(true);
-    countdown->stop();
-    KlokVenster->hide();
-    OKKnop1->hide();
-    TimerMinuten->setText(QStringLiteral("0"));
-    TimerMinuten->RememberedText = TimerMinuten->text();
-    Panel3->hide();
+void TForm1::resetTimedTask() {
     ADKnop1->show();
     ADStopKnop->show();
     // White in both directions: in the digital-to-analog one the next task stands in yellow on

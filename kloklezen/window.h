@@ -12,6 +12,7 @@
 #include "score.h"
 #include "services.h"
 #include "tasks.h"
+#include "timedrun.h"
 
 #include <QWidget>
 #include <array>
@@ -118,6 +119,8 @@ public:
     frame::InfoPanel* Info = nullptr;
     QTimer* Timer2 = nullptr; // the live clock, re-armed for just after each whole second
     QTimer* Timer3 = nullptr; // the hands' run to a task, every 15 ms
+    // The timed mode, which owns Startknop, OKKnop1, KlokVenster, Panel3 and the countdown.
+    frame::TimedRun* timedRun = nullptr;
     frame::Countdown* countdown = nullptr; // Timer1
 
     // Clock state.
@@ -180,10 +183,9 @@ public:
     void TimerMinutenClick();
     void TimerMinutenKeyPress();
     void TimerMinutenExit();
-    void StartknopClick();
-    void Timer1Timer(qint64 msLeft);
-    void TimeOut();
-    void OKKnop1Click();
+    void startTimedTask();
+    frame::ResultFigures checkAtTimeUp();
+    void resetTimedTask();
 
     bool twelveHour() const;
     TimeSet chosenTimeSet() const;

@@ -105,7 +105,7 @@ private Q_SLOTS:
                    pupil.key(Qt::Key_Return, u"\r"_s);
                    pupil.click(w.Startknop);
                    fakes.clock.advanceMs(61'000);
-                   w.Timer1Timer();
+                   w.timedRun->Timer1Timer();
                    QVERIFY(w.Panel3->isVisible());
                    w.Panel2->ShowScore(11, 10);
                })

@@ -51,7 +51,7 @@ public:
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
     void tick(qint64 ms) {
         clock->advanceMs(ms);
-        w->Timer1Timer();
+        w->timedRun->Timer1Timer();
     }
 };
 

@@ -55,9 +55,17 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
                                 layout.stopImage, this);
     Image4->setAccessibleName(QStringLiteral("Stop"));
 
-    OKKnop1 = addResetButton(this, QStringLiteral("OKKnop1"), layout.reset);
-    KlokVenster = addCountdownLabel(this, QStringLiteral("KlokVenster"), layout.countdown);
-    Startknop = addStartButton(this, QStringLiteral("Startknop"), layout.start);
+    timedRun = new TimedRun(this, clock(), Instellingen, TimerMinuten,
+                            {layout.start, layout.reset, layout.countdown, layout.result},
+                            {.start = [this] { startTimedSheet(); },
+                             .timeUp = [this] { return checkAtTimeUp(); },
+                             .reset = [this] { resetTimedSheet(); }});
+    OKKnop1 = timedRun->OKKnop1;
+    KlokVenster = timedRun->KlokVenster;
+    Startknop = timedRun->Startknop;
+    Panel3 = timedRun->Panel3;
+    countdown = timedRun->countdown;
+    Timer1 = countdown->Timer1;
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -75,11 +83,6 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     Panel2 = new ScorePanel(layout.score, this);
     Help = new HelpBar(layout.help, this);
-    Panel3 = new ResultPanel(layout.result, this);
-    Panel3->hide();
-
-    countdown = new Countdown(clock(), this);
-    Timer1 = countdown->Timer1;
 
     for (QWidget* area : std::initializer_list<QWidget*>{this, Instellingen, Panel1, Panel2})
         Help->setClears(area);
@@ -88,12 +91,6 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
     connect(Kontroleer, &QPushButton::clicked, this, &SheetWindow::CheckSheet);
     connect(VolgendeOefening, &QPushButton::clicked, this, &SheetWindow::VolgendeOefeningClick);
-    connect(Startknop, &QPushButton::clicked, this, &SheetWindow::StartknopClick);
-    connect(OKKnop1, &QPushButton::clicked, this, &SheetWindow::OKKnop1Click);
-    connect(countdown, &Countdown::ticked, this,
-            [this](qint64 msLeft) { KlokVenster->setText(countdownText(msLeft)); });
-    connect(countdown, &Countdown::timeUp, this, &SheetWindow::timeUp);
-    escapeClicks(this, OKKnop1); // RESET is the cancel button
 
     // TimerMinuten validates like every field, but any whole number starts a new series.
     connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
@@ -107,7 +104,7 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
         if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
         NewSheet();
         NewSeries();
-        Startknop->setVisible(TimerMinuten->value() > 0);
+        timedRun->showStartIfMinutes();
     });
 
     NewSeries(); // FormCreate
@@ -120,6 +117,7 @@ void SheetWindow::attachInfo(InfoPanel* info) {
     Info = info;
     connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
     Info->raise();
+    timedRun->setInfo(Info);
 }
 
 void SheetWindow::attachPrinting(int worksheetRows, std::function<void(int)> takeRow,
@@ -246,26 +244,13 @@ void SheetWindow::VolgendeOefeningClick() {
     NewSheet();
 }
 
-void SheetWindow::StartknopClick() {
+void SheetWindow::startTimedSheet() {
     NewSheet();
     NewSeries();
     answer(1)->setFocus(Qt::OtherFocusReason);
-    Startknop->hide();
-    KlokVenster->show();
-    countdown->start(60LL * TimerMinuten->value());
-    OKKnop1->show();
-    Instellingen->setEnabled(false);
 }
 
-void SheetWindow::Timer1Timer() {
-    if (countdown->TimerRunning && KlokVenster->isHidden()) { // RESET was pressed
-        countdown->stop();
-        return;
-    }
-    countdown->tick();
-}
-
-void SheetWindow::timeUp() {
+ResultFigures SheetWindow::checkAtTimeUp() {
     // The sheet is checked as it stood at the tick: an answer still being typed counts as typed,
     // also when disabling the panel below takes the focus from it and its leave step empties it.
     int unanswered = 0;
@@ -273,24 +258,16 @@ void SheetWindow::timeUp() {
     Kontroleer->hide();
     CheckSheet();
     Panel1->setEnabled(false);
-    score.PointsMax -= unanswered;
-    Panel3->showFigures(resultFigures(score.PointsEarned, score.PointsMax));
-    Panel3->show();
-    Panel3->raise();
     VolgendeOefening->hide();
+    score.PointsMax -= unanswered;
+    return resultFigures(score.PointsEarned, score.PointsMax);
 }
 
-void SheetWindow::OKKnop1Click() {
-    countdown->stop();
+void SheetWindow::resetTimedSheet() {
     Panel1->setEnabled(true);
     Kontroleer->show();
-    KlokVenster->hide();
-    OKKnop1->hide();
-    TimerMinuten->setText(QStringLiteral("0"));
-    Panel3->hide();
     NewSheet();
     NewSeries();
-    Instellingen->setEnabled(true);
     answer(1)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -12,6 +12,7 @@
 #include "printroute.h"
 #include "score.h"
 #include "services.h"
+#include "timedrun.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -73,6 +74,8 @@ public:
     InfoPanel* Info = nullptr;
     SettingsField* TimerMinuten = nullptr;
     QLabel* TimerMinutenLabel = nullptr;
+    // The timed mode, which owns Startknop, OKKnop1, KlokVenster, Panel3 and the countdown.
+    TimedRun* timedRun = nullptr;
     Countdown* countdown = nullptr;
     QTimer* Timer1 = nullptr; // the countdown's timer
 
@@ -86,9 +89,6 @@ public:
     void ShowScore();
     void CheckSheet();
     void VolgendeOefeningClick();
-    void StartknopClick();
-    void Timer1Timer();
-    void OKKnop1Click();
     void FormActivate();
 
     int rowCount() const { return rows_; }
@@ -128,7 +128,9 @@ protected:
 
 private:
     void setMark(int row, bool right);
-    void timeUp();
+    void startTimedSheet();
+    ResultFigures checkAtTimeUp();
+    void resetTimedSheet();
     void afterActivation(); // the print run, when one was asked for
     void makeWorksheet();
     int rows_;
