@@ -107,6 +107,13 @@ QPoint markTopLeft(const ClockGeometry& g, int mark) {
     return {p.x() - dx, p.y() - dy};
 }
 
+QRect dialRect(const ClockGeometry& g) {
+    const int reach = tipDistance(Hand::Second, g.ClockRadius) + penWidth(Hand::Hour);
+    QRect r(g.ClockCentreX - reach, g.ClockCentreY - reach, 2 * reach + 1, 2 * reach + 1);
+    for (int i = 0; i < kMarkCount; ++i) r |= QRect(markTopLeft(g, i), markSize(i));
+    return r;
+}
+
 QString numeralCaption(NumeralStyle style, int hourIndex) {
     static const std::array<const char16_t*, 12> roman{
         u"XII", u"I", u"II", u"III", u"IV", u"V", u"VI", u"VII", u"VIII", u"IX", u"X", u"XI"};

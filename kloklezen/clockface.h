@@ -4,6 +4,7 @@
 // digital clock shows. QtCore only.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTime>
 
@@ -55,6 +56,8 @@ inline bool isHourMark(int mark) {
 QSize markSize(int mark);
 // Top-left corner of mark i as laid out at start-up.
 QPoint markTopLeft(const ClockGeometry& g, int mark);
+// The rectangle the clock takes: every mark, and every hand at any angle with its pen.
+QRect dialRect(const ClockGeometry& g);
 // The dot marks' caption.
 inline const QString kDotCaption = QStringLiteral("*");
 

@@ -92,6 +92,7 @@ inline const QVector<ControlText> kControlTexts = {
 // Areas whose help text is empty: moving over them clears the help bar.
 inline const QVector<const char16_t*> kClearingAreas = {
     u"Instellingen", u"Panel2", u"ADOefening", u"Panel5", u"KeuzePaneel", u"Panel6", u"Panel7",
+    u"Wijzerplaat", // the window's surface under the clock
 };
 
 // The entry fields' tooltips, shown only in the analog-to-digital direction.

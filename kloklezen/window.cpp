@@ -10,8 +10,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,11 +40,6 @@ const std::array<EntryLayout, 5> kEntryLayouts = {{
 }};
 constexpr int kFieldY = 22;
 constexpr int kLabelY = 25;
-
-QRect lineBounds(QPoint a, QPoint b, int width) {
-    const int margin = width / 2 + 2; // round caps and antialiasing
-    return QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
-}
 
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place, const QColor& colour, bool captionLeft = false) {
@@ -82,66 +75,6 @@ QFrame* makePanel(QWidget* parent, const QString& name, const QRect& place, cons
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Knobs and marks
-
-Knob::Knob(const QString& name, QWidget* parent) : QWidget(parent), brush_(colour::white) {
-    setObjectName(name);
-    setAccessibleName(kKnobHint);
-    resize(15, 15);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setMouseTracking(true);
-    hide();
-}
-
-void Knob::setBrush(const QColor& c) {
-    if (c == brush_) return;
-    brush_ = c;
-    update();
-}
-
-void Knob::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour::black, 1));
-    p.setBrush(brush_);
-    p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
-}
-
-void Knob::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Q_EMIT pressed();
-    QWidget::mousePressEvent(e);
-}
-
-Mark::Mark(int i, QWidget* parent) : QLabel(parent), index(i) {
-    setObjectName(QStringLiteral("M%1").arg(i));
-    setAlignment(Qt::AlignCenter);
-    setCursor(Qt::PointingHandCursor);
-    setMouseTracking(true);
-    if (isHourMark(i)) {
-        setFont(sansFont(16));
-        setText(numeralCaption(NumeralStyle::Cijfers, i / 5));
-    } else {
-        setFont(sansFont(3));
-        setText(kDotCaption);
-    }
-    setTextColour(this, colour::black);
-}
-
-void Mark::paintEvent(QPaintEvent* e) {
-    if (text() != kDotCaption) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    // A "*" in a 3-pixel font is a dot: drawn as one, centred on its point of the circle.
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour::black);
-    p.drawEllipse(QPointF(dotCentre) + QPointF(0.5, 0.5), 2.0, 2.0);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The window
@@ -205,8 +138,6 @@ TForm1::TForm1(Services services, QWidget* parent)
     NewSeries();
     services_.random().Reseed();
     geometry = nominalGeometry();
-    for (Hand h : {Hand::Second, Hand::Minute, Hand::Hour})
-        line(h).tip = pointAt(geometry, 0, tipDistance(h, geometry.ClockRadius));
     LiveClock = true;
     PreviousTaskHour = 0;
     DigitaalAnaloog->show();
@@ -300,30 +231,15 @@ void TForm1::buildSettings() {
 }
 
 void TForm1::buildClock() {
-    const ClockGeometry g = nominalGeometry();
-    for (int i = 0; i < kMarkCount; ++i) {
-        auto* m = new Mark(i, this);
-        const QPoint topLeft = markTopLeft(g, i);
-        m->setGeometry(QRect(topLeft, markSize(i)));
-        m->dotCentre = pointAt(g, 6.0 * i, g.ClockRadius - 18) - topLeft;
-        m->setAccessibleName(kMarkHint);
-        m->installEventFilter(this);
-        MarkControls[i] = m;
-    }
-    // The numeral boxes reach over the dots beside them: the dots lie on top, so that every mark
-    // can be pointed at where it is seen.
-    for (Mark* m : MarkControls)
-        if (!isHourMark(m->index)) m->raise();
-    UurWijzerKnop = new Knob(QStringLiteral("UurWijzerKnop"), this);
-    MinutenWijzerKnop = new Knob(QStringLiteral("MinutenWijzerKnop"), this);
-    SecondenWijzerKnop = new Knob(QStringLiteral("SecondenWijzerKnop"), this);
-    for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop}) {
-        k->installEventFilter(this);
-        setHint(k, kKnobHint);
-    }
-    connect(UurWijzerKnop, &Knob::pressed, this, [this] { KnobMouseDown(Hand::Hour); });
-    connect(MinutenWijzerKnop, &Knob::pressed, this, [this] { KnobMouseDown(Hand::Minute); });
-    connect(SecondenWijzerKnop, &Knob::pressed, this, [this] { KnobMouseDown(Hand::Second); });
+    Dial = new ClockDial(nominalGeometry(), this);
+    Dial->lower(); // the hands lie under every other control, as drawn on the window itself
+    MarkControls = Dial->marks();
+    UurWijzerKnop = Dial->knob(Hand::Hour);
+    MinutenWijzerKnop = Dial->knob(Hand::Minute);
+    SecondenWijzerKnop = Dial->knob(Hand::Second);
+    connect(Dial, &ClockDial::knobPressed, this, &TForm1::KnobMouseDown);
+    connect(Dial, &ClockDial::pointedAt, this, &TForm1::MarkMouseMove);
+    connect(Dial, &ClockDial::markClicked, this, &TForm1::M0Click);
 
     const auto startButton = [this](const QString& name, const QString& caption, int x) {
         auto* b = new ClickableLabel(caption, this);
@@ -526,8 +442,8 @@ void TForm1::applyTexts() {
     // Texts that change with the direction; with no direction chosen the bar keeps its text.
     const auto byDirection = [this](const DirectionHelp& texts) {
         return [this, texts]() -> QString {
-            if (ExerciseMode == 2) return texts.analogToDigital;
-            if (ExerciseMode == 1) return texts.digitalToAnalog;
+            if (ExerciseMode == Direction::AnalogToDigital) return texts.analogToDigital;
+            if (ExerciseMode == Direction::DigitalToAnalog) return texts.digitalToAnalog;
             return Help->shownText();
         };
     };
@@ -537,88 +453,36 @@ void TForm1::applyTexts() {
     for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop})
         Help->setHelp(k, byDirection(kKnobHelp));
     Help->setHelp(VoorMiddagNaMiddag, std::function<QString()>([this] {
-                      return ExerciseMode == 2 && !twelveHour() ? kMorningAfternoonHelp
-                                                                : kBlankHelp;
+                      return ExerciseMode == Direction::AnalogToDigital && !twelveHour()
+                                 ? kMorningAfternoonHelp
+                                 : kBlankHelp;
                   }));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Hands
 
-TForm1::HandLine& TForm1::line(Hand hand) {
-    switch (hand) {
-    case Hand::Hour:
-        return HourTip;
-    case Hand::Minute:
-        return MinuteTip;
-    case Hand::Second:
-        break;
-    }
-    return SecondTip;
-}
-
-Knob* TForm1::knob(Hand hand) const {
-    switch (hand) {
-    case Hand::Hour:
-        return UurWijzerKnop;
-    case Hand::Minute:
-        return MinutenWijzerKnop;
-    case Hand::Second:
-        break;
-    }
-    return SecondenWijzerKnop;
-}
-
-double TForm1::drawnAngle(Hand hand) const {
-    const int value = hand == Hand::Hour     ? HandHour
-                      : hand == Hand::Minute ? HandMinute
-                                             : HandSecond;
-    return handAngle(hand, value, hand == Hand::Hour && WijzerCorrectie->isChecked(), HandMinute);
-}
-
 void TForm1::drawHand(Hand hand, int value) {
-    HandLine& l = line(hand);
-    const int width = penWidth(hand);
-    const HandLine before = l;
-    Knob* k = knob(hand);
-    if (hand == Hand::Hour) value = reducedHour(value);
-    const bool shown = hand != Hand::Second || SecondenAan->isChecked();
-    if (shown) {
-        const double angle =
-            handAngle(hand, value, hand == Hand::Hour && WijzerCorrectie->isChecked(), HandMinute);
-        l.colour = HandSelected && SelectedHand == hand ? colour::red : colour::black;
-        l.tip = pointAt(geometry, angle, tipDistance(hand, geometry.ClockRadius));
-        l.drawn = true;
-        if (ExerciseMode == 1 && KeuzePaneel->isHidden()) {
-            const QPoint centre =
-                pointAt(geometry, angle, knobDistance(hand, geometry.ClockRadius));
-            k->move(centre - QPoint(7, 7));
-            k->show();
-        } else {
-            k->hide();
-        }
-    } else {
-        l.drawn = false; // erased; the stored tip stays
-        k->hide();
-    }
+    // The dial is given what it draws from as it stands at each draw: the second hand shows while
+    // ticked, the hour hand is corrected while ticked, a picked-up hand is red, and the knobs show
+    // while the pupil sets the clock (digital to analog, the choice panel closed).
+    Dial->setSecondsShown(SecondenAan->isChecked());
+    Dial->setHourCorrection(WijzerCorrectie->isChecked());
+    Dial->setPickedUp(HandSelected ? std::optional(SelectedHand) : std::nullopt);
+    Dial->setKnobsShown(ExerciseMode == Direction::DigitalToAnalog && KeuzePaneel->isHidden());
+    Dial->setHand(hand, value);
+    const int held = Dial->hand(hand);
     switch (hand) {
     case Hand::Hour:
-        HandHour = value;
+        HandHour = held;
         break;
     case Hand::Minute:
-        HandMinute = value;
+        HandMinute = held;
         break;
     case Hand::Second:
-        HandSecond = value;
+        HandSecond = held;
         break;
     }
-    // Only the old and the new line are repainted, and only when something changed.
-    if (before.drawn == l.drawn && before.tip == l.tip && before.colour == l.colour) return;
-    const QPoint centre(geometry.ClockCentreX, geometry.ClockCentreY);
-    QRect dirty;
-    if (before.drawn) dirty |= lineBounds(before.tip, centre, width);
-    if (l.drawn) dirty |= lineBounds(l.tip, centre, width);
-    update(dirty);
 }
 
 void TForm1::DrawSecondHand(int second) {
@@ -640,19 +504,6 @@ void TForm1::redrawStored(bool hourFirst) {
         DrawSecondHand(HandSecond);
         DrawMinuteHand(HandMinute);
         DrawHourHand(HandHour);
-    }
-}
-
-void TForm1::paintEvent(QPaintEvent*) {
-    // The hands are painted from their stored lines, the hour hand on top.
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(geometry.ClockCentreX + 0.5, geometry.ClockCentreY + 0.5);
-    for (Hand h : {Hand::Second, Hand::Minute, Hand::Hour}) {
-        const HandLine& l = line(h);
-        if (!l.drawn) continue;
-        p.setPen(QPen(l.colour, penWidth(h), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(l.tip) + QPointF(0.5, 0.5), centre);
     }
 }
 
@@ -693,7 +544,7 @@ void TForm1::CijfersClick() {
     const NumeralStyle style = Romeins->isChecked()  ? NumeralStyle::Romeins
                                : Punten->isChecked() ? NumeralStyle::Punten
                                                      : NumeralStyle::Cijfers;
-    for (int h = 0; h < 12; ++h) MarkControls[5 * h]->setText(numeralCaption(style, h));
+    Dial->setNumeralStyle(style);
 }
 
 void TForm1::WijzerCorrectieClick() {
@@ -740,37 +591,6 @@ void TForm1::M0Click() {
     redrawStored(false);
 }
 
-int TForm1::markUnder(const QPoint& globalPos) const {
-    // The mark on top where marks overlap (the numeral boxes reach over their neighbours' dots).
-    const auto* m = qobject_cast<const Mark*>(childAt(mapFromGlobal(globalPos)));
-    return m ? m->index : -1;
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Marks and knobs. While the button is held after a press on a knob or a mark, the moves go
-    // to that control: the mark under the pointer is found here from the pointer itself.
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        if (HandSelected) {
-            const int mark = markUnder(e->globalPosition().toPoint());
-            if (mark >= 0) MarkMouseMove(mark);
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        auto* m = qobject_cast<Mark*>(watched);
-        if (m && e->button() == Qt::LeftButton && m->rect().contains(e->position().toPoint()))
-            M0Click();
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Exercises
 
@@ -794,21 +614,21 @@ void TForm1::ShowScore() {
     Panel2->ShowScore(score.PointsEarned, score.PointsMax);
 }
 
-void TForm1::chooseDirection(int mode) {
-    ExerciseMode = mode;
+void TForm1::chooseDirection(Direction direction) {
+    ExerciseMode = direction;
     DigitaalAnaloog->hide();
     AnaloogDigitaal->hide();
     Label4->show();
     TimerMinuten->show();
     KeuzePaneel->show();
-    if (mode == 2) ADOefening->hide();
+    if (direction == Direction::AnalogToDigital) ADOefening->hide();
     Timer3->stop();
     LiveClock = true;
     ShowLiveTime(true);
     TwaalfUren->show();
     VierentwintigUren->show();
     SecondenAan->show();
-    setFieldsTyped(mode == 2);
+    setFieldsTyped(direction == Direction::AnalogToDigital);
 }
 
 void TForm1::setFieldsTyped(bool typed) {
@@ -823,11 +643,11 @@ void TForm1::setFieldsTyped(bool typed) {
 }
 
 void TForm1::AnaloogDigitaalClick() {
-    chooseDirection(2);
+    chooseDirection(Direction::AnalogToDigital);
 }
 
 void TForm1::DigitaalAnaloogClick() {
-    chooseDirection(1);
+    chooseDirection(Direction::DigitalToAnalog);
 }
 
 void TForm1::showStartIfMinutes() {
@@ -865,7 +685,7 @@ void TForm1::paintFields(const QColor& base, const QColor& text) {
 }
 
 void TForm1::directionFieldLook() {
-    const bool typed = ExerciseMode != 1;
+    const bool typed = ExerciseMode != Direction::DigitalToAnalog;
     if (typed)
         paintFields(colour::white, colour::black);
     else
@@ -885,13 +705,12 @@ void TForm1::writeTaskIntoFields() {
 }
 
 void TForm1::resetKnobBrushes() {
-    for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop})
-        k->setBrush(colour::white);
+    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) Dial->setKnobBrush(h, colour::white);
 }
 
 void TForm1::Notitie1Click() {
     // A button of a hidden panel can keep the keyboard focus: it does nothing then.
-    if (KeuzePaneel->isHidden() || ExerciseMode == 0) return;
+    if (KeuzePaneel->isHidden() || ExerciseMode == Direction::None) return;
     Instellingen->setEnabled(false);
     showStartIfMinutes();
     KeuzePaneel->hide();
@@ -903,8 +722,9 @@ void TForm1::Notitie1Click() {
     const std::array<QRadioButton*, 4> sets{UrenAan, HalveUrenAan, KwartierenAan, MinutenAan};
     for (QRadioButton* r : sets)
         if (r->isChecked()) ChoiceText = r->text();
-    Memo1->setPlainText((ExerciseMode == 2 ? kMemoAnalogToDigital : kMemoDigitalToAnalog) + u'\n' +
-                        ChoiceText);
+    Memo1->setPlainText(
+        (ExerciseMode == Direction::AnalogToDigital ? kMemoAnalogToDigital : kMemoDigitalToAnalog) +
+        u'\n' + ChoiceText);
     layoutEntries();
     if (SecondenAan->isChecked()) {
         SecInvoerVeld->clear();
@@ -914,7 +734,7 @@ void TForm1::Notitie1Click() {
         SecInvoerVeld->setEnabled(false);
     }
     directionFieldLook();
-    if (ExerciseMode == 2) {
+    if (ExerciseMode == Direction::AnalogToDigital) {
         for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
         if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
         UurInvoerVeld->setFocus(Qt::OtherFocusReason);
@@ -935,7 +755,7 @@ void TForm1::NewTask() {
     anim = {HandHour, HandMinute, HandSecond, task.TaskHour};
     PreviousTaskHour = task.TaskHour;
     VoorMiddagNaMiddag->setText(morningAfternoonText(task.TaskHour, !twelveHour()));
-    if (ExerciseMode == 1) {
+    if (ExerciseMode == Direction::DigitalToAnalog) {
         VoorMiddagNaMiddag->clear();
         Timer3->stop();
         writeTaskIntoFields();
@@ -949,14 +769,15 @@ void TForm1::NewTask() {
 void TForm1::CheckAnswer() {
     AnswerCheck check;
     const std::array<EventEdit*, 3> fields{UurInvoerVeld, MinInvoerVeld, SecInvoerVeld};
-    if (ExerciseMode == 1) {
+    if (ExerciseMode == Direction::DigitalToAnalog) {
         check = checkHands(HandHour, HandMinute, HandSecond, task, !twelveHour(),
                            SecondenAan->isChecked());
-        const std::array<Knob*, 3> knobs{UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop};
+        const std::array<Hand, 3> hands{Hand::Hour, Hand::Minute, Hand::Second};
         for (int i = 0; i < 3; ++i)
             if (check.verdicts[i] != FieldVerdict::NotExamined)
-                knobs[i]->setBrush(check.verdicts[i] == FieldVerdict::Right ? colour::lime
-                                                                            : colour::red);
+                Dial->setKnobBrush(hands[i], check.verdicts[i] == FieldVerdict::Right
+                                                 ? colour::lime
+                                                 : colour::red);
     } else {
         check = checkTypedAnswer({fields[0]->text(), fields[1]->text(), fields[2]->text()}, task,
                                  NotationStyle, twelveHour());
@@ -979,7 +800,7 @@ void TForm1::ADControleKnopMouseDown() {
 }
 
 void TForm1::ADControleKnopMouseUp() {
-    if (ExerciseMode == 1)
+    if (ExerciseMode == Direction::DigitalToAnalog)
         paintFields(colour::blue, colour::yellow);
     else
         paintFields(colour::white, colour::black);
@@ -993,7 +814,7 @@ void TForm1::ADOkKnopClick() {
     score.scored(LastAnswerCorrect);
     ShowScore();
     directionFieldLook();
-    if (ExerciseMode == 2) {
+    if (ExerciseMode == Direction::AnalogToDigital) {
         for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
             if (f->isEnabled()) f->clear();
         UurInvoerVeld->setFocus(Qt::OtherFocusReason);
@@ -1018,7 +839,7 @@ void TForm1::ADKnop1Click() {
     Instellingen->setEnabled(true);
     KeuzePaneel->show();
     ADOefening->hide();
-    for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop}) k->hide();
+    Dial->setKnobsShown(false);
     HandSelected = false;
     Startknop->hide();
     Timer3->stop();
@@ -1031,8 +852,8 @@ void TForm1::ADKnop1Click() {
 
 void TForm1::ADStopKnopClick() {
     Instellingen->setEnabled(true);
-    ExerciseMode = 0;
-    for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop}) k->hide();
+    ExerciseMode = Direction::None;
+    Dial->setKnobsShown(false);
     timedRun->end(); // a running countdown ends with the exercise
     TimerMinuten->hide();
     Label4->hide();
@@ -1067,7 +888,7 @@ void TForm1::SecondenAanClick() {
     if (!ADOefening->isHidden()) {
         if (on) {
             SecInvoerVeld->setEnabled(true);
-            if (ExerciseMode == 2) SecInvoerVeld->clear();
+            if (ExerciseMode == Direction::AnalogToDigital) SecInvoerVeld->clear();
         } else {
             task.TaskSecond = 0;
             SecInvoerVeld->setText(QStringLiteral("0"));
@@ -1076,7 +897,7 @@ void TForm1::SecondenAanClick() {
     }
     // In the digital-to-analog direction the second hand is the pupil's answer: it stays where
     // the pupil put it instead of jumping to the task.
-    DrawSecondHand(ExerciseMode == 1 ? HandSecond : task.TaskSecond);
+    DrawSecondHand(ExerciseMode == Direction::DigitalToAnalog ? HandSecond : task.TaskSecond);
     DrawMinuteHand(HandMinute);
     DrawHourHand(HandHour);
 }
@@ -1099,7 +920,8 @@ void TForm1::TimerMinutenKeyPress() {
         TimerMinuten->setText(TimerMinuten->RememberedText);
     else if (trimmed != TimerMinuten->text())
         TimerMinuten->setText(trimmed);
-    if (!ADOefening->isHidden() && ExerciseMode == 2) UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+    if (!ADOefening->isHidden() && ExerciseMode == Direction::AnalogToDigital)
+        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::TimerMinutenExit() {
@@ -1113,7 +935,8 @@ void TForm1::startTimedTask() {
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
     if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
     NewTask();
-    if (ExerciseMode == 2 && !ADOefening->isHidden()) UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+    if (ExerciseMode == Direction::AnalogToDigital && !ADOefening->isHidden())
+        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
     NewSeries();
     ADKnop1->hide();
     ADStopKnop->hide();
@@ -1132,11 +955,13 @@ void TForm1::resetTimedTask() {
     ADStopKnop->show();
     // White in both directions: in the digital-to-analog one the next task stands in yellow on
     // white until the next OK paints the fields blue again.
-    paintFields(colour::white, ExerciseMode == 1 ? colour::yellow : colour::black);
+    paintFields(colour::white,
+                ExerciseMode == Direction::DigitalToAnalog ? colour::yellow : colour::black);
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
         if (f->isEnabled()) f->clear();
     resetKnobBrushes();
-    if (ExerciseMode == 2 && UurInvoerVeld->isVisible() && UurInvoerVeld->isEnabled())
+    if (ExerciseMode == Direction::AnalogToDigital && UurInvoerVeld->isVisible() &&
+        UurInvoerVeld->isEnabled())
         UurInvoerVeld->setFocus(Qt::OtherFocusReason);
     NewTask();
     NewSeries();

@@ -1,9 +1,10 @@
 #pragma once
-// Kloklezen's main window: an analog clock of 60 mark controls and three painted hands, used as a
-// live clock, as the task of the analog-to-digital exercise and as the work clock of the
+// Kloklezen's main window: the analog clock (the dial, which draws what the window gives it) used
+// as a live clock, as the task of the analog-to-digital exercise and as the work clock of the
 // digital-to-analog exercise; the older frame without series counter and printing (settings
 // group, countdown, score panel, result screen, help bar and info panel).
 
+#include "clockdial.h"
 #include "clockface.h"
 #include "controls.h"
 #include "countdown.h"
@@ -27,35 +28,8 @@ class QTimer;
 
 namespace kloklezen {
 
-// A knob on a hand: a small white circle the pupil picks the hand up by.
-class Knob : public QWidget {
-    Q_OBJECT
-public:
-    Knob(const QString& name, QWidget* parent);
-    void setBrush(const QColor& c);
-    QColor brush() const { return brush_; }
-Q_SIGNALS:
-    void pressed();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QColor brush_;
-};
-
-// A mark of the face: an hour numeral, or a dot (caption "*") drawn on the circle point.
-class Mark : public QLabel {
-    Q_OBJECT
-public:
-    Mark(int index, QWidget* parent);
-    const int index;
-    QPoint dotCentre; // the circle point, in the mark's coordinates
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
+// The direction of the exercise under way, numbered as the system numbers it.
+enum class Direction { None = 0, DigitalToAnalog = 1, AnalogToDigital = 2 };
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -83,6 +57,7 @@ public:
     QLabel* KlokVenster = nullptr;
     QPushButton* Startknop = nullptr;
     QPushButton* OKKnop1 = nullptr;
+    ClockDial* Dial = nullptr; // the analog clock: marks, hands and knobs
     std::array<Mark*, kMarkCount> MarkControls{};
     Knob* UurWijzerKnop = nullptr;
     Knob* MinutenWijzerKnop = nullptr;
@@ -124,13 +99,7 @@ public:
     frame::Countdown* countdown = nullptr; // Timer1
 
     // Clock state.
-    ClockGeometry geometry;
-    struct HandLine {
-        QPoint tip;         // where the line last drawn ends
-        QColor colour;      // black, or red while picked up
-        bool drawn = false; // a hidden second hand has no line
-    };
-    HandLine SecondTip, MinuteTip, HourTip;
+    ClockGeometry geometry; // in the window's coordinates
     int HandSecond = 0, HandMinute = 0, HandHour = 0;
     bool LiveClock = true;
     bool HandSelected = false;
@@ -138,7 +107,7 @@ public:
     Animation anim;
 
     // Exercise state.
-    int ExerciseMode = 0; // 0 none, 1 digital to analog, 2 analog to digital
+    Direction ExerciseMode = Direction::None;
     int NotationStyle = 1;
     TaskTime task;
     int PreviousTaskHour = 0;
@@ -146,14 +115,12 @@ public:
     QString ChoiceText;
     frame::TaskScore score;
 
-    // Drawing and the clock.
+    // The clock.
     void DrawSecondHand(int second);
     void DrawMinuteHand(int minute);
     void DrawHourHand(int hour);
     void ShowLiveTime(bool moveHands);
     void AimSelectedHand(int mark);
-    double drawnAngle(Hand hand) const; // angle of the line last drawn (test hook)
-    HandLine& line(Hand hand);
 
     // Exercise operations.
     void NewTask();
@@ -191,9 +158,7 @@ public:
     TimeSet chosenTimeSet() const;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildSettings();
@@ -203,10 +168,9 @@ private:
     void buildInfo();
     void applyTexts();
     void drawHand(Hand hand, int value);
-    Knob* knob(Hand hand) const;
     void redrawStored(bool hourFirst);
     void armLiveClock();
-    void chooseDirection(int mode);
+    void chooseDirection(Direction direction);
     void layoutEntries();
     void paintFields(const QColor& base, const QColor& text);
     void directionFieldLook();       // colours, editability and tab stops of the current direction
@@ -215,7 +179,6 @@ private:
     void resetKnobBrushes();
     void enterInField(QLineEdit* field);
     void showStartIfMinutes();
-    int markUnder(const QPoint& globalPos) const;
 
     frame::OwnedServices services_;
     int lastAimedMark_ = -1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QSize>
 
 using namespace kloklezen;
@@ -65,6 +66,22 @@ TEST(Marks, HourMarksAreEveryFifthWithTheirSizes) {
     EXPECT_EQ(markSize(55), QSize(45, 20));
     EXPECT_EQ(markSize(50), QSize(49, 24));
     EXPECT_EQ(markSize(25), QSize(37, 20));
+}
+
+TEST(Marks, TheDialTakesEveryMarkAndEveryHandAtAnyAngle) {
+    const QRect dial = dialRect(g);
+    for (int i = 0; i < kMarkCount; ++i)
+        EXPECT_TRUE(dial.contains(QRect(markTopLeft(g, i), markSize(i)))) << i;
+    EXPECT_EQ(dial.left(), 11);    // M45
+    EXPECT_EQ(dial.bottom(), 473); // M30, 20 high from 454
+    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second})
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const QPoint tip = pointAt(g, degrees, tipDistance(h, g.ClockRadius));
+            const int pen = penWidth(h);
+            EXPECT_TRUE(dial.contains(QRect(tip - QPoint(pen, pen), QSize(2 * pen, 2 * pen))));
+            const QPoint knob = pointAt(g, degrees, knobDistance(h, g.ClockRadius));
+            EXPECT_TRUE(dial.contains(QRect(knob - QPoint(7, 7), QSize(15, 15))));
+        }
 }
 
 TEST(Hands, TipsKnobsAndPens) {

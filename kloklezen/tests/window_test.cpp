@@ -33,6 +33,10 @@ class KloklezenWindowTest : public QObject {
     }
 
     void click(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); }
+    // Places on the clock, in the window's coordinates.
+    QPoint inWindow(QWidget* c, QPoint p) { return c->mapTo(w.get(), p); }
+    QPoint centreOf(QWidget* c) { return inWindow(c, c->rect().center()); }
+    QPoint tip(Hand hand) { return inWindow(w->Dial, w->Dial->line(hand).tip); }
     // Runs the hands to the task tick by tick, as the 15 ms timer would.
     int runAnimation() {
         int ticks = 0;
@@ -43,9 +47,9 @@ class KloklezenWindowTest : public QObject {
         return ticks;
     }
     // Choose a direction, a time set and a notation style, and start with the choice panel's OK.
-    void start(int direction, QRadioButton* timeSet = nullptr, int style = 1) {
-        click(direction == 2 ? static_cast<QWidget*>(w->AnaloogDigitaal)
-                             : static_cast<QWidget*>(w->DigitaalAnaloog));
+    void start(Direction direction, QRadioButton* timeSet = nullptr, int style = 1) {
+        click(direction == Direction::AnalogToDigital ? static_cast<QWidget*>(w->AnaloogDigitaal)
+                                                      : static_cast<QWidget*>(w->DigitaalAnaloog));
         if (timeSet) click(timeSet);
         click(w->Notitie[style - 1]);
         click(w->KeuzePaneelOkKnop);
@@ -102,15 +106,15 @@ class KloklezenWindowTest : public QObject {
             break;
         case TypedExercise:
             click(w->VraagtekenAan);
-            start(2, w->MinutenAan, 4);
+            start(Direction::AnalogToDigital, w->MinutenAan, 4);
             break;
         case TypedExerciseOn24Hours:
             click(w->VierentwintigUren);
-            start(2, w->MinutenAan, 4);
+            start(Direction::AnalogToDigital, w->MinutenAan, 4);
             break;
         case HandsExercise:
             click(w->VierentwintigUren);
-            start(1, w->MinutenAan, 4);
+            start(Direction::DigitalToAnalog, w->MinutenAan, 4);
             break;
         case StartShown:
         case CountdownRunning:
@@ -145,8 +149,8 @@ private Q_SLOTS:
         QCOMPARE(w->HandHour, 10);
         QCOMPARE(w->HandMinute, 50);
         QCOMPARE(w->HandSecond, 0);
-        QCOMPARE(w->drawnAngle(Hand::Hour), 325.0); // corrected by the 50 minutes
-        QCOMPARE(w->HourTip.tip, pointAt(w->geometry, 325.0, 100));
+        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 325.0); // corrected by the 50 minutes
+        QCOMPARE(tip(Hand::Hour), pointAt(w->geometry, 325.0, 100));
         QVERIFY(w->Timer2->isActive());
         QVERIFY(!w->Timer3->isActive());
         QVERIFY(!w->countdown->Timer1->isActive());
@@ -158,8 +162,8 @@ private Q_SLOTS:
         QVERIFY(w->DigitaalAnaloog->isVisible());
         QCOMPARE(w->DigitaalAnaloog->text(), u"Start Oefening Digitaal -> analoog"_qs);
         QCOMPARE(w->AnaloogDigitaal->text(), u"Start Oefening Analoog -> digitaal"_qs);
-        QCOMPARE(w->MarkControls[0]->pos(), QPoint(179, 107));
-        QCOMPARE(w->MarkControls[1]->pos(), QPoint(215, 114));
+        QCOMPARE(inWindow(w->MarkControls[0], {}), QPoint(179, 107));
+        QCOMPARE(inWindow(w->MarkControls[1], {}), QPoint(215, 114));
         QCOMPARE(w->MarkControls[1]->text(), u"*"_qs);
         // Re-armed for just after the next whole second (the clock stands at .200).
         QCOMPARE(w->Timer2->interval(), 805);
@@ -184,12 +188,12 @@ private Q_SLOTS:
         click(w->SecondenAan);
         clock->set(at(12, 30, 7));
         w->Timer2Timer();
-        QVERIFY(!w->SecondTip.drawn);
+        QVERIFY(!w->Dial->line(Hand::Second).drawn);
         QCOMPARE(w->HandSecond, 7);
         // Hour-hand correction off: the hour hand stands on the hour at once.
-        QCOMPARE(w->drawnAngle(Hand::Hour), 15.0);
+        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 15.0);
         click(w->WijzerCorrectie);
-        QCOMPARE(w->HourTip.tip, pointAt(w->geometry, 0.0, 100));
+        QCOMPARE(tip(Hand::Hour), pointAt(w->geometry, 0.0, 100));
     }
 
     void aClickOnTheChosenRadioButtonKeepsItChosen() {
@@ -230,7 +234,7 @@ private Q_SLOTS:
         QFETCH(int, style);
         QFETCH(bool, twentyFour);
         if (twentyFour) click(w->VierentwintigUren);
-        start(2, w->MinutenAan, style);
+        start(Direction::AnalogToDigital, w->MinutenAan, style);
         QVERIFY(w->ADOefening->isVisible());
         QVERIFY(w->KeuzePaneel->isHidden());
         QVERIFY(!w->Instellingen->isEnabled());
@@ -277,7 +281,7 @@ private Q_SLOTS:
     }
 
     void styleOneWithQuartersRunsInStyleTwo() {
-        start(2, w->KwartierenAan, 1);
+        start(Direction::AnalogToDigital, w->KwartierenAan, 1);
         QVERIFY(w->Notitie[1]->isChecked());
         QCOMPARE(w->NotationStyle, 2);
         QCOMPARE(w->MinLabel->text(), u"min."_qs);
@@ -285,7 +289,7 @@ private Q_SLOTS:
     }
 
     void animationRunsForwardFromTheHandsToTheTask() {
-        start(2, w->KwartierenAan, 2);
+        start(Direction::AnalogToDigital, w->KwartierenAan, 2);
         runAnimation();
         // The next task starts from where the hands stand.
         w->HandHour = 10; // as drawn at 10:50 below
@@ -298,13 +302,13 @@ private Q_SLOTS:
         QCOMPARE(runAnimation(), 25);
         QCOMPARE(w->HandHour, 2);
         QCOMPARE(w->HandMinute, 15);
-        QCOMPARE(w->drawnAngle(Hand::Hour), 67.5);
+        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 67.5);
         QVERIFY(!w->Timer3->isActive());
     }
 
     void questionMarkColoursOnlyWhileHeldAndScoresNothing() {
         click(w->VraagtekenAan);
-        start(2);
+        start(Direction::AnalogToDigital);
         QVERIFY(w->ADControleKnop->isVisible());
         runAnimation();
         typeTask(false);
@@ -322,7 +326,7 @@ private Q_SLOTS:
     }
 
     void andereInstellingenAndStopGoBackToTheLiveClock() {
-        start(2);
+        start(Direction::AnalogToDigital);
         runAnimation();
         typeTask(true);
         click(w->ADOkKnop);
@@ -333,12 +337,12 @@ private Q_SLOTS:
         QVERIFY(w->Instellingen->isEnabled());
         QVERIFY(w->LiveClock);
         QCOMPARE(w->HandMinute, 50);
-        QCOMPARE(w->ExerciseMode, 2);
+        QVERIFY(w->ExerciseMode == Direction::AnalogToDigital);
         QCOMPARE(score(), u"1 OP 1"_qs);
         click(w->KeuzePaneelOkKnop); // a new start resets the points
         QCOMPARE(score(), u"0 OP 0"_qs);
         click(w->ADStopKnop);
-        QCOMPARE(w->ExerciseMode, 0);
+        QVERIFY(w->ExerciseMode == Direction::None);
         QVERIFY(w->DigitaalAnaloog->isVisible());
         QVERIFY(w->TimerMinuten->isHidden());
         QVERIFY(w->LiveClock);
@@ -371,7 +375,7 @@ private Q_SLOTS:
     }
 
     void twelveHourAnswerIsTwelveAndTwentyFourHourSwitchDrawsANewTask() {
-        start(2, w->HalveUrenAan, 2);
+        start(Direction::AnalogToDigital, w->HalveUrenAan, 2);
         w->task = {0, 30, 0};
         typeTask(true);
         QCOMPARE(w->UurInvoerVeld->text(), u"12"_qs);
@@ -387,7 +391,7 @@ private Q_SLOTS:
     // --- Setting the clock (digital to analog) ---
 
     void digitalToAnalogShowsTheTaskInBlueFieldsAndTheKnobsOnTheHands() {
-        start(1, w->KwartierenAan, 2);
+        start(Direction::DigitalToAnalog, w->KwartierenAan, 2);
         QCOMPARE(w->Memo1->toPlainText(), u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_qs);
         QCOMPARE(w->UurInvoerVeld->text(), QString::number(w->task.TaskHour));
         QCOMPARE(w->MinInvoerVeld->text(), QString::number(w->task.TaskMinute));
@@ -401,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(w->HandMinute, 50);
         for (Knob* k : {w->UurWijzerKnop, w->MinutenWijzerKnop, w->SecondenWijzerKnop})
             QVERIFY(k->isVisible());
-        QCOMPARE(w->MinutenWijzerKnop->geometry().center(), pointAt(w->geometry, 300.0, 115));
+        QCOMPARE(centreOf(w->MinutenWijzerKnop), pointAt(w->geometry, 300.0, 115));
         clock->advanceMs(3000);
         w->Timer2Timer(); // the live clock no longer moves them
         QCOMPARE(w->HandSecond, 0);
@@ -410,27 +414,26 @@ private Q_SLOTS:
 
     void everyMarkCanBePointedAtWhereItIsSeen() {
         for (Mark* m : w->MarkControls) {
-            const QPoint seen =
-                isHourMark(m->index) ? m->geometry().center() : m->pos() + m->dotCentre;
+            const QPoint seen = isHourMark(m->index) ? centreOf(m) : inWindow(m, m->dotCentre);
             QCOMPARE(w->childAt(seen), static_cast<QWidget*>(m));
         }
     }
 
     void aHandIsPickedUpByItsKnobAimedByHoverAndPutDownByAClick() {
-        start(1, w->MinutenAan, 4);
+        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
         QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
         QVERIFY(w->HandSelected);
-        QCOMPARE(w->MinuteTip.colour, QColor(Qt::red));
-        QCOMPARE(w->HourTip.colour, QColor(Qt::black));
+        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::red));
+        QCOMPARE(w->Dial->line(Hand::Hour).colour, QColor(Qt::black));
         hover(20);
         QCOMPARE(w->HandMinute, 20);
-        QCOMPARE(w->drawnAngle(Hand::Minute), 120.0);
-        QCOMPARE(w->MinutenWijzerKnop->geometry().center(), pointAt(w->geometry, 120.0, 115));
+        QCOMPARE(w->Dial->drawnAngle(Hand::Minute), 120.0);
+        QCOMPARE(centreOf(w->MinutenWijzerKnop), pointAt(w->geometry, 120.0, 115));
         hover(33);
         QCOMPARE(w->HandMinute, 33);
         click(w->MarkControls[33]);
         QVERIFY(!w->HandSelected);
-        QCOMPARE(w->MinuteTip.colour, QColor(Qt::black));
+        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::black));
         hover(40); // put down: moving on changes nothing
         QCOMPARE(w->HandMinute, 33);
 
@@ -447,7 +450,7 @@ private Q_SLOTS:
     }
 
     void aHandIsAimedWhileTheButtonIsHeldAfterThePressOnItsKnob() {
-        start(1, w->MinutenAan, 4);
+        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
         QTest::mousePress(w->SecondenWijzerKnop, Qt::LeftButton);
         QVERIFY(w->HandSelected);
         // The knob has the mouse while the button is held: the mark under the pointer counts.
@@ -477,7 +480,7 @@ private Q_SLOTS:
         QFETCH(int, style);
         QFETCH(bool, twentyFour);
         if (twentyFour) click(w->VierentwintigUren);
-        start(1, w->MinutenAan, style);
+        start(Direction::DigitalToAnalog, w->MinutenAan, style);
         for (int n = 0; n < 3; ++n) {
             const TaskTime t = w->task;
             QCOMPARE(w->UurInvoerVeld->text(), QString::number(t.TaskHour));
@@ -499,7 +502,7 @@ private Q_SLOTS:
     void theHourCheckAddsTwelveOnlyForAnAfternoonTask() {
         click(w->VierentwintigUren);
         click(w->VraagtekenAan);
-        start(1, w->KwartierenAan, 2);
+        start(Direction::DigitalToAnalog, w->KwartierenAan, 2);
         QColor released;
         const auto check = [this, &released](TaskTime t, int hourMark) {
             w->task = t;
@@ -559,7 +562,7 @@ private Q_SLOTS:
 
     void withTheSecondsHandOffItsKnobIsHiddenAndItIsNotExamined() {
         click(w->SecondenAan);
-        start(1, w->MinutenAan, 4);
+        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
         QVERIFY(w->SecondenWijzerKnop->isHidden());
         QVERIFY(!w->SecInvoerVeld->isEnabled());
         QCOMPARE(w->SecInvoerVeld->text(), u"0"_qs);
@@ -571,7 +574,7 @@ private Q_SLOTS:
     }
 
     void leavingTheExercisePutsHandsBackOnTheTimeOfDay() {
-        start(1);
+        start(Direction::DigitalToAnalog);
         QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
         hover(10);
         click(w->ADKnop1); // Andere instellingen puts the hand down
@@ -582,7 +585,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
         click(w->ADStopKnop); // Stop does not: the live clock draws it red
         QVERIFY(w->HandSelected);
-        QCOMPARE(w->MinuteTip.colour, QColor(Qt::red));
+        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::red));
         QVERIFY(w->MinutenWijzerKnop->isHidden());
         QCOMPARE(w->HandMinute, 50);
     }
@@ -694,7 +697,7 @@ private Q_SLOTS:
         QCOMPARE(w->SecInvoerVeld->text(), u"0"_qs);
         QVERIFY(!w->SecInvoerVeld->isEnabled());
         QCOMPARE(w->task.TaskSecond, 0);
-        QVERIFY(!w->SecondTip.drawn);
+        QVERIFY(!w->Dial->line(Hand::Second).drawn);
         click(w->SecondenAan);
         QCOMPARE(w->HandSecond, second);
         click(w->Romeins);
@@ -703,7 +706,7 @@ private Q_SLOTS:
     }
 
     void leavingTheTimerFieldDrawsATaskAndResetsTheScore() {
-        start(2, w->MinutenAan, 4);
+        start(Direction::AnalogToDigital, w->MinutenAan, 4);
         runAnimation();
         typeTask(true);
         click(w->ADOkKnop);
@@ -747,7 +750,7 @@ private Q_SLOTS:
             QVERIFY(w->OKKnop1->isHidden());
             QVERIFY(w->Instellingen->isEnabled());
             QCOMPARE(w->TimerMinuten->text(), u"0"_qs);
-            QCOMPARE(w->ExerciseMode, 0);
+            QVERIFY(w->ExerciseMode == Direction::None);
         }
     }
 
@@ -822,7 +825,7 @@ private Q_SLOTS:
         helpOver(w->MarkControls[12]); // the marks leave the text as it is
         QCOMPARE(w->Help->shownText(), u"Omzetten van analoog naar digitaal."_qs);
         click(w->VierentwintigUren);
-        start(2);
+        start(Direction::AnalogToDigital);
         QCOMPARE(helpOver(w->UurInvoerVeld),
                  u"Hier moet het juiste uur van de opdracht worden ingevuld."_qs);
         QCOMPARE(w->UurInvoerVeld->toolTip(), u"Vul hier het juiste uur in"_qs);
@@ -832,7 +835,7 @@ private Q_SLOTS:
                  u"23:59:59."_qs);
         QCOMPARE(helpOver(w->ADOefening), QString());
         click(w->ADStopKnop);
-        start(1, nullptr, 4);
+        start(Direction::DigitalToAnalog, nullptr, 4);
         QCOMPARE(helpOver(w->UurInvoerVeld), u"De uurwijzer moet op dit uur geplaatst worden."_qs);
         QCOMPARE(helpOver(w->MinInvoerVeld),
                  u"De minutenwijzer moet op dit aantal minuten geplaatst worden."_qs);
@@ -865,6 +868,7 @@ private Q_SLOTS:
             {StartScreen, "Instellingen", QString()},
             {StartScreen, "Panel2", QString()},
             {StartScreen, "Panel7", QString()},
+            {StartScreen, "Wijzerplaat", QString()},
             {ChoicePanel, "KeuzePaneel", QString()},
             {ChoicePanel, "Panel6", QString()},
             {TypedExercise, "ADOefening", QString()},

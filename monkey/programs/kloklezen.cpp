@@ -16,20 +16,23 @@ std::unique_ptr<QWidget> make(Fakes& f) {
     return std::make_unique<kloklezen::TForm1>(frame::Services{&f.clock, &f.random});
 }
 
-// Every hand line stands where its stored value puts it (red only while picked up), the knobs
-// show only while the pupil sets the clock, the score is the one kept, the digital clock shows the
-// time of the clock, and nothing ticks on the start screen but the live clock.
+// Every hand line the dial draws stands where the window's value for it puts it (red only while
+// picked up), the knobs show only while the pupil sets the clock, the score is the one kept, the
+// digital clock shows the time of the clock, and nothing ticks on the start screen but the live
+// clock.
 QString invariant(QWidget& window, const Fakes& f) {
+    using kloklezen::Direction;
     using kloklezen::Hand;
     auto& w = static_cast<kloklezen::TForm1&>(window);
+    const kloklezen::ClockGeometry& clock = w.Dial->clock();
     const struct {
         Hand hand;
-        const kloklezen::TForm1::HandLine& line;
+        const kloklezen::ClockDial::HandLine& line;
         int value;
         const char16_t* name;
-    } hands[] = {{Hand::Second, w.SecondTip, w.HandSecond, u"second"},
-                 {Hand::Minute, w.MinuteTip, w.HandMinute, u"minute"},
-                 {Hand::Hour, w.HourTip, w.HandHour, u"hour"}};
+    } hands[] = {{Hand::Second, w.Dial->line(Hand::Second), w.HandSecond, u"second"},
+                 {Hand::Minute, w.Dial->line(Hand::Minute), w.HandMinute, u"minute"},
+                 {Hand::Hour, w.Dial->line(Hand::Hour), w.HandHour, u"hour"}};
     for (const auto& h : hands) {
         if (h.value < 0 || h.value > (h.hand == Hand::Hour ? 11 : 59))
             return u"the %1 hand holds %2"_s.arg(QString::fromUtf16(h.name)).arg(h.value);
@@ -40,8 +43,8 @@ QString invariant(QWidget& window, const Fakes& f) {
         }
         const double angle = kloklezen::handAngle(
             h.hand, h.value, h.hand == Hand::Hour && w.WijzerCorrectie->isChecked(), w.HandMinute);
-        const QPoint tip = kloklezen::pointAt(
-            w.geometry, angle, kloklezen::tipDistance(h.hand, w.geometry.ClockRadius));
+        const QPoint tip =
+            kloklezen::pointAt(clock, angle, kloklezen::tipDistance(h.hand, clock.ClockRadius));
         if (h.line.tip != tip)
             return u"the %1 hand is drawn at (%2, %3) for the value %4"_s
                 .arg(QString::fromUtf16(h.name))
@@ -56,10 +59,11 @@ QString invariant(QWidget& window, const Fakes& f) {
     for (QWidget* knob :
          {static_cast<QWidget*>(w.UurWijzerKnop), static_cast<QWidget*>(w.MinutenWijzerKnop),
           static_cast<QWidget*>(w.SecondenWijzerKnop)})
-        if (knob->isVisibleTo(&w) && (w.ExerciseMode != 1 || w.KeuzePaneel->isVisibleTo(&w) ||
-                                      !w.ADOefening->isVisibleTo(&w)))
+        if (knob->isVisibleTo(&w) &&
+            (w.ExerciseMode != Direction::DigitalToAnalog || w.KeuzePaneel->isVisibleTo(&w) ||
+             !w.ADOefening->isVisibleTo(&w)))
             return u"%1 is shown outside the digital-to-analog exercise"_s.arg(knob->objectName());
-    if (w.HandSelected && w.ExerciseMode == 2)
+    if (w.HandSelected && w.ExerciseMode == Direction::AnalogToDigital)
         return u"a hand is picked up in the analog-to-digital exercise"_s;
     if (w.score.PointsEarned > w.score.PointsMax)
         return u"%1 points of at most %2"_s.arg(w.score.PointsEarned).arg(w.score.PointsMax);
@@ -70,7 +74,7 @@ QString invariant(QWidget& window, const Fakes& f) {
     const QString digital = kloklezen::digitalClockText(f.clock.now().time(), w.twelveHour());
     if (w.DigiKlok->text() != digital)
         return u"the digital clock shows %1 at %2"_s.arg(w.DigiKlok->text(), digital);
-    if (w.ExerciseMode == 0) {
+    if (w.ExerciseMode == Direction::None) {
         if (w.countdown->TimerRunning || w.countdown->Timer1->isActive())
             return u"the countdown is left running on the start screen"_s;
         if (w.Timer3->isActive()) return u"the hands run toward a task on the start screen"_s;
@@ -86,7 +90,7 @@ QString invariant(QWidget& window, const Fakes& f) {
 // The time the clock shows, typed as the notation asks.
 QString answer(QWidget& window, QWidget* focus) {
     auto& w = static_cast<kloklezen::TForm1&>(window);
-    if (w.ExerciseMode != 2) return {};
+    if (w.ExerciseMode != kloklezen::Direction::AnalogToDigital) return {};
     if (focus == w.UurInvoerVeld)
         return QString::number(kloklezen::expectedTypedHour(w.task.TaskHour, w.twelveHour()));
     if (focus == w.MinInvoerVeld) return QString::number(w.task.TaskMinute);
