@@ -98,14 +98,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       services_(services) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
-    setAccessibleName(kCaption);
-    setFixedSize(801, 620);
-    setFont(sansFont(13));
-    setBackground(this, colour::buttonShadow);
-    setTextColour(this, colour::black);
-    setCursor(Qt::ForbiddenCursor);
+    setUpExerciseWindow(this, {801, 620}, kCaption);
 
     buildSettings();
 
@@ -157,13 +150,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildSettings() {
-    Instellingen = new QGroupBox(kSettingsCaption, this);
-    Instellingen->setObjectName(QStringLiteral("Instellingen"));
-    Instellingen->setAccessibleName(kSettingsCaption);
-    Instellingen->setGeometry(24, 9, 761, 89);
-    Instellingen->setFont(sansFont(13));
-    setBackground(Instellingen, colour::teal);
-    setTextColour(Instellingen, colour::white);
+    Instellingen = addSettingsGroup(this, {24, 9, 761, 89}, kSettingsCaption);
 
     Level = new SettingsField(QStringLiteral("Level"), QStringLiteral("0"), 1, {163, 16, 25, 20},
                               Instellingen);
@@ -217,13 +204,9 @@ void TForm1::buildSettings() {
 }
 
 void TForm1::buildBoard() {
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4 = addPanel(this, QStringLiteral("Panel4"), {24, 136, 567, 369}, kPanelColour,
+                      QFrame::Raised, 1);
     Panel4->setAccessibleName(QStringLiteral("Honderdveld"));
-    Panel4->setGeometry(24, 136, 567, 369);
-    Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel4->setLineWidth(1);
-    setBackground(Panel4, kPanelColour);
     // The cells' font and colours, given once to all of them: yellow digits; no field colour, as
     // a cell paints its own background.
     Panel4->setFont(makeFont(QStringLiteral("Times New Roman"), 19, Bold));

@@ -41,56 +41,14 @@ const std::array<EntryLayout, 5> kEntryLayouts = {{
 constexpr int kFieldY = 22;
 constexpr int kLabelY = 25;
 
-QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place, const QColor& colour, bool captionLeft = false) {
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    r->setAccessibleName(caption);
-    r->setFont(sansFont(13));
-    setTextColour(r, colour);
-    QPalette p = r->palette();
-    p.setColor(QPalette::Base, colour::white);
-    p.setColor(QPalette::Text, colour::black);
-    r->setPalette(p);
-    if (captionLeft) r->setLayoutDirection(Qt::RightToLeft);
-    r->setCursor(Qt::ArrowCursor);
-    // As wide as its caption (a click beside the caption does nothing); a caption on the left
-    // keeps the button at the right edge of its place.
-    const int width = qMin(place.width(), r->sizeHint().width());
-    r->setGeometry(captionLeft ? place.right() + 1 - width : place.x(), place.y(), width,
-                   place.height());
-    return r;
-}
-
-QFrame* makePanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour,
-                  QFrame::Shadow shadow = QFrame::Raised) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setGeometry(place);
-    p->setFrameStyle(QFrame::Panel | shadow);
-    p->setLineWidth(2);
-    setBackground(p, colour);
-    p->setCursor(Qt::ForbiddenCursor);
-    return p;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The window
 
 TForm1::TForm1(Services services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      services_(services) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
-    setAccessibleName(kCaption);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(sansFont(13));
-    setBackground(this, colour::buttonShadow);
-    setTextColour(this, colour::black);
-    setCursor(Qt::ForbiddenCursor);
+    : QWidget(parent, kExerciseWindowFlags), services_(services) {
+    setUpExerciseWindow(this, {kClientWidth, kClientHeight}, kCaption);
     setMouseTracking(true);
 
     buildSettings();
@@ -152,13 +110,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildSettings() {
-    Instellingen = new QGroupBox(kGroupCaption, this);
-    Instellingen->setObjectName(QStringLiteral("Instellingen"));
-    Instellingen->setAccessibleName(kGroupCaption);
-    Instellingen->setGeometry(24, 9, 761, 89);
-    Instellingen->setFont(sansFont(13));
-    setBackground(Instellingen, colour::teal);
-    setTextColour(Instellingen, colour::white);
+    Instellingen = addSettingsGroup(this, {24, 9, 761, 89}, kGroupCaption);
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
                                      {150, 38, 34, 21}, Instellingen);
@@ -183,10 +135,10 @@ void TForm1::buildSettings() {
     SecondenAan->setChecked(true);
     WijzerCorrectie->setChecked(true);
 
-    TwaalfUren = makeRadio(Instellingen, QStringLiteral("TwaalfUren"), kTwelveCaption,
-                           {388, 26, 130, 20}, colour::white);
-    VierentwintigUren = makeRadio(Instellingen, QStringLiteral("VierentwintigUren"),
-                                  kTwentyFourCaption, {388, 52, 130, 20}, colour::white);
+    TwaalfUren = addRadioButton(Instellingen, QStringLiteral("TwaalfUren"), kTwelveCaption,
+                                {388, 26, 130, 20}, colour::white);
+    VierentwintigUren = addRadioButton(Instellingen, QStringLiteral("VierentwintigUren"),
+                                       kTwentyFourCaption, {388, 52, 130, 20}, colour::white);
     for (QRadioButton* r : {TwaalfUren, VierentwintigUren}) r->setFocusPolicy(Qt::NoFocus);
     TwaalfUren->setChecked(true);
     // One of each set stays chosen (a click on the chosen one does not take it away).
@@ -194,15 +146,15 @@ void TForm1::buildSettings() {
     hours->addButton(TwaalfUren);
     hours->addButton(VierentwintigUren);
 
-    Panel7 = makePanel(Instellingen, QStringLiteral("Panel7"), {535, 12, 150, 70}, colour::teal,
-                       QFrame::Sunken);
+    Panel7 = addPanel(Instellingen, QStringLiteral("Panel7"), {535, 12, 150, 70}, colour::teal,
+                      QFrame::Sunken);
     Panel7->setAccessibleName(QStringLiteral("Cijfers"));
-    Cijfers = makeRadio(Panel7, QStringLiteral("Cijfers"), kDigitsCaption, {10, 3, 130, 20},
-                        colour::white);
-    Punten = makeRadio(Panel7, QStringLiteral("Punten"), kNoDigitsCaption, {10, 24, 130, 20},
-                       colour::white);
-    Romeins = makeRadio(Panel7, QStringLiteral("Romeins"), kRomanCaption, {10, 45, 130, 20},
-                        colour::white);
+    Cijfers = addRadioButton(Panel7, QStringLiteral("Cijfers"), kDigitsCaption, {10, 3, 130, 20},
+                             colour::white);
+    Punten = addRadioButton(Panel7, QStringLiteral("Punten"), kNoDigitsCaption, {10, 24, 130, 20},
+                            colour::white);
+    Romeins = addRadioButton(Panel7, QStringLiteral("Romeins"), kRomanCaption, {10, 45, 130, 20},
+                             colour::white);
     for (QRadioButton* r : {Cijfers, Punten, Romeins}) r->setFocusPolicy(Qt::NoFocus);
     Cijfers->setChecked(true);
     auto* numerals = new QButtonGroup(Panel7);
@@ -271,8 +223,7 @@ void TForm1::buildClock() {
 }
 
 void TForm1::buildChoicePanel() {
-    KeuzePaneel =
-        makePanel(this, QStringLiteral("KeuzePaneel"), {409, 135, 185, 370}, kPanelColour);
+    KeuzePaneel = addPanel(this, QStringLiteral("KeuzePaneel"), {409, 135, 185, 370}, kPanelColour);
     KeuzePaneel->setAccessibleName(kChoiceTitle);
     Panel6 = addLabel(KeuzePaneel, QStringLiteral("Panel6"), kChoiceTitle, 4, 4, sansFont(15),
                       colour::yellow, 177, 26);
@@ -282,7 +233,7 @@ void TForm1::buildChoicePanel() {
 
     const auto timeSet = [this](const QString& name, const QString& caption, int y) {
         QRadioButton* r =
-            makeRadio(KeuzePaneel, name, caption, {4, y, 175, 20}, colour::white, true);
+            addRadioButton(KeuzePaneel, name, caption, {4, y, 175, 20}, colour::white, true);
         r->setFont(sansFont(12));
         r->setGeometry(179 - r->sizeHint().width(), y, r->sizeHint().width(), 20);
         return r;
@@ -298,8 +249,8 @@ void TForm1::buildChoicePanel() {
     const QFont letters = arialFont(13, Bold | Italic);
     for (int s = 0; s < 5; ++s) {
         const int y = 150 + 32 * s;
-        auto* r = makeRadio(KeuzePaneel, QStringLiteral("Notitie%1").arg(s + 1),
-                            QStringLiteral("UU"), {6, y, 44, 20}, colour::yellow);
+        auto* r = addRadioButton(KeuzePaneel, QStringLiteral("Notitie%1").arg(s + 1),
+                                 QStringLiteral("UU"), {6, y, 44, 20}, colour::yellow);
         r->setFont(letters);
         r->resize(r->sizeHint().width(), 20);
         r->setAccessibleName(QStringLiteral("Notitiestijl %1").arg(s + 1));
@@ -331,7 +282,7 @@ void TForm1::buildChoicePanel() {
 }
 
 void TForm1::buildExercisePanel() {
-    ADOefening = makePanel(this, QStringLiteral("ADOefening"), {409, 135, 185, 370}, kPanelColour);
+    ADOefening = addPanel(this, QStringLiteral("ADOefening"), {409, 135, 185, 370}, kPanelColour);
     ADOefening->setAccessibleName(QStringLiteral("Oefening"));
 
     Memo1 = new QPlainTextEdit(ADOefening);
@@ -354,8 +305,8 @@ void TForm1::buildExercisePanel() {
     ADControleKnop->setAccessibleName(QStringLiteral("Controleren"));
     ADControleKnop->hide();
 
-    Panel5 = makePanel(ADOefening, QStringLiteral("Panel5"), {4, 132, 177, 54}, kEntryPanelColour,
-                       QFrame::Sunken);
+    Panel5 = addPanel(ADOefening, QStringLiteral("Panel5"), {4, 132, 177, 54}, kEntryPanelColour,
+                      QFrame::Sunken);
     VoorMiddagNaMiddag = addLabel(Panel5, QStringLiteral("VoorMiddagNaMiddag"), QString(), 2, 2,
                                   arialFont(13, Bold), colour::yellow, 173, 18);
     VoorMiddagNaMiddag->setAlignment(Qt::AlignCenter);

@@ -28,14 +28,7 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
     if (!random) ownRandom_ = std::make_unique<ClockSeededRandom>();
     random_ = random ? random : ownRandom_.get();
 
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
-    setAccessibleName(kCaption);
-    setFixedSize(800, 646);
-    setFont(sansFont(13));
-    setBackground(this, colour::buttonShadow);
-    setTextColour(this, colour::black);
-    setCursor(Qt::ForbiddenCursor);
+    setUpExerciseWindow(this, {800, 646}, kCaption);
 
     Label36 = addLabel(this, QStringLiteral("Label36"), kCounterCaption, 196, 107, sansFont(13),
                        colour::black);
@@ -108,12 +101,8 @@ void TForm1::buildSettings() {
 }
 
 void TForm1::buildExercise() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = addPanel(this, QStringLiteral("Panel1"), {23, 136, 546, 338});
     Panel1->setAccessibleName(QStringLiteral("Oefening"));
-    Panel1->setGeometry(23, 136, 546, 338);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
     const QFont panelFont = arialFont(16, Bold | Italic);
     Panel1->setFont(panelFont);
 

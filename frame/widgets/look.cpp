@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTimer>
@@ -174,6 +175,61 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
         label->move(x, y);
     }
     return label;
+}
+
+void setUpExerciseWindow(QWidget* window, QSize client, const QString& caption) {
+    window->setObjectName(QStringLiteral("Form1"));
+    if (!caption.isEmpty()) {
+        window->setWindowTitle(caption);
+        window->setAccessibleName(caption);
+    }
+    window->setFixedSize(client);
+    window->setFont(sansFont(13));
+    setBackground(window, colour::buttonShadow);
+    setTextColour(window, colour::black);
+    window->setCursor(Qt::ForbiddenCursor);
+}
+
+QGroupBox* addSettingsGroup(QWidget* window, const QRect& place, const QString& caption) {
+    auto* group = new QGroupBox(caption, window);
+    group->setObjectName(QStringLiteral("Instellingen"));
+    group->setAccessibleName(caption);
+    group->setGeometry(place);
+    group->setFont(sansFont(13));
+    setBackground(group, colour::teal);
+    setTextColour(group, colour::white);
+    return group;
+}
+
+QFrame* addPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour,
+                 QFrame::Shadow shadow, int lineWidth) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setGeometry(place);
+    p->setFrameStyle(QFrame::Panel | shadow);
+    p->setLineWidth(lineWidth);
+    if (colour.isValid()) setBackground(p, colour);
+    p->setCursor(Qt::ForbiddenCursor);
+    return p;
+}
+
+QRadioButton* addRadioButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QRect& place, const QColor& colour, bool captionLeft) {
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    r->setAccessibleName(caption);
+    r->setFont(sansFont(13));
+    setTextColour(r, colour);
+    QPalette p = r->palette();
+    p.setColor(QPalette::Base, colour::white);
+    p.setColor(QPalette::Text, colour::black);
+    r->setPalette(p);
+    if (captionLeft) r->setLayoutDirection(Qt::RightToLeft);
+    r->setCursor(Qt::ArrowCursor);
+    const int width = qMin(place.width(), r->sizeHint().width());
+    r->setGeometry(captionLeft ? place.right() + 1 - width : place.x(), place.y(), width,
+                   place.height());
+    return r;
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,

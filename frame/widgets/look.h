@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QString>
 #include <functional>
 
@@ -11,6 +12,8 @@ class QWidget;
 class QLabel;
 class QPushButton;
 class QApplication;
+class QGroupBox;
+class QRadioButton;
 
 namespace frame {
 
@@ -76,6 +79,28 @@ void setHint(QWidget* w, const QString& hint);
 // A label placed at x, y in its parent, sized to its text unless a size is given.
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
                  const QFont& font, const QColor& colour, int width = 0, int height = 0);
+
+// The window of an exercise program: a fixed-size window with a title bar, close and minimise
+// buttons only (Qt::WindowFlags for the constructor), named Form1, in 13 px sans on the button
+// shadow grey, with the no-entry cursor wherever a control does not set its own. The caption,
+// when given, is its title and its accessible name.
+inline constexpr Qt::WindowFlags kExerciseWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::WindowMinimizeButtonHint;
+void setUpExerciseWindow(QWidget* window, QSize client, const QString& caption = QString());
+// The settings group "Instellingen": white 13 px captions on teal.
+QGroupBox* addSettingsGroup(QWidget* window, const QRect& place,
+                            const QString& caption = QStringLiteral("Instellingen"));
+// A framed panel (raised or sunken) of the given line width, with the no-entry cursor; its colour
+// is left to the parent's when none is given.
+QFrame* addPanel(QWidget* parent, const QString& name, const QRect& place,
+                 const QColor& colour = QColor(), QFrame::Shadow shadow = QFrame::Raised,
+                 int lineWidth = 2);
+// A radio button in 13 px sans, as wide as its caption (a click beside the caption does nothing),
+// the caption also its accessible name, its round box white with a black dot. A caption on the
+// left keeps the button at the right edge of its place.
+QRadioButton* addRadioButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QRect& place, const QColor& colour, bool captionLeft = false);
 
 // A push button placed in its parent, its caption also its accessible name, with the arrow
 // cursor (a window may show another one); the text colour is left alone when none is given.

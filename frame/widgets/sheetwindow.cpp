@@ -13,22 +13,9 @@
 namespace frame {
 
 SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      score(rows), rows_(rows), services_(services) {
-    setObjectName(QStringLiteral("Form1"));
-    setFixedSize(layout.client);
-    setFont(sansFont(13));
-    setBackground(this, colour::buttonShadow);
-    setTextColour(this, colour::black);
-    setCursor(Qt::ForbiddenCursor);
-
-    Instellingen = new QGroupBox(QStringLiteral("Instellingen"), this);
-    Instellingen->setObjectName(QStringLiteral("Instellingen"));
-    Instellingen->setGeometry(layout.settings);
-    setBackground(Instellingen, colour::teal);
-    setTextColour(Instellingen, colour::white);
-    Instellingen->setFont(sansFont(13));
+    : QWidget(parent, kExerciseWindowFlags), score(rows), rows_(rows), services_(services) {
+    setUpExerciseWindow(this, layout.client);
+    Instellingen = addSettingsGroup(this, layout.settings);
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"),
                                      layout.timerMinutesLength, layout.timerMinutes, Instellingen);
@@ -67,13 +54,9 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     countdown = timedRun->countdown;
     Timer1 = countdown->Timer1;
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(layout.exercises);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(5);
+    Panel1 = addPanel(this, QStringLiteral("Panel1"), layout.exercises, colour::activeBorder,
+                      QFrame::Raised, 5);
     Panel1->setFont(arialFont(16, Bold | Italic));
-    setBackground(Panel1, colour::activeBorder);
 
     VolgendeOefening =
         addButton(this, QStringLiteral("VolgendeOefening"), QStringLiteral("VOLGENDE OEFENING"),
