@@ -50,10 +50,10 @@ private Q_SLOTS:
     void aControlWritesItsTextAndTheBackgroundClearsIt_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("help");  // "\r" is a line break
-        QTest::addColumn<QString>("area");  // where the mouse goes next
-        QTest::addColumn<QPoint>("at");     // an empty place in that area
-        QTest::addColumn<bool>("clears");   // whether the bar is emptied there
+        QTest::addColumn<QString>("help"); // "\r" is a line break
+        QTest::addColumn<QString>("area"); // where the mouse goes next
+        QTest::addColumn<QPoint>("at");    // an empty place in that area
+        QTest::addColumn<bool>("clears");  // whether the bar is emptied there
         const auto row = [](const char* program, const char* control, const QString& help,
                             const char* area, QPoint at, bool clears) {
             QTest::addRow("%s, %s, then %s", program, control, area)
@@ -88,8 +88,8 @@ private Q_SLOTS:
         row("Kloklezen", "Image4", kStopHelp, "Form1", {600, 300}, true);
         row("Kloklezen", "Label6", QStringLiteral("Dit is het totaal aantal behaalde punten."),
             "Panel2", {5, 5}, true);
-        row("Splitsen", "MaxSplitsgetal", QStringLiteral("Het maximum te splitsen getal."),
-            "Form1", {5, 640}, false);
+        row("Splitsen", "MaxSplitsgetal", QStringLiteral("Het maximum te splitsen getal."), "Form1",
+            {5, 640}, false);
         row("Splitsen", "RechterSplitsgetal",
             QStringLiteral("Het in te vullen tweede deel van de splitsing."), "Panel1", {5, 5},
             false);
