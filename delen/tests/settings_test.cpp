@@ -26,10 +26,9 @@ private Q_SLOTS:
     void aWrongEntryComesBackSilently_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("withEnter");
+        // Letters, nothing and a comma number, left with a click, are in the shared settings
+        // field test (frame/tests), once for every window.
         QTest::newRow("letters, Enter") << "abc" << true;
-        QTest::newRow("letters, leave") << "abc" << false;
-        QTest::newRow("nothing, leave") << "" << false;
-        QTest::newRow("comma number") << "1,5" << false;
         QTest::newRow("same value with spaces") << " 10 " << false;
     }
     void aWrongEntryComesBackSilently() {
