@@ -140,8 +140,10 @@ struct Field {
 };
 const Field kFields[] = {
     {"Delen", "Term1", "10", "1 | 0 OP 10", true},
+    {"Delen", "TimerMinuten", "0", "1 | 0 OP 10", true},
     {"Breuken", "TimerMinuten", "0", "1 | 0 OP 5", true},
     {"Omzetten", "MaxWaarde", "1", "1 | 0 OP 10", true},
+    {"Omzetten", "TimerMinuten", "0", "1 | 0 OP 10", true},
     {"Honderdveld", "Level", "0", "0 OP 0", true},
     {"Kloklezen", "TimerMinuten", "0", "0 OP 0", false},
     {"Splitsen", "MaxSplitsgetal", "5", "1 | 0 OP 0", true},
@@ -239,12 +241,8 @@ private Q_SLOTS:
         enter(typed, withEnter);
         QCOMPARE(field->text(), initial);
         if (restarts) {
-            // Fault in the worksheet windows' timer field: Enter leaves the field before the
-            // remembered text is put back, so the exit sees no whole number and starts nothing.
-            // Enter should put the text back first; leaving then starts a new series, as it does
-            // for any whole number in the timer field.
-            if (QByteArray(QTest::currentDataTag()) == "Breuken TimerMinuten, letters, Enter")
-                QEXPECT_FAIL("", "Enter after a wrong timer entry starts no new series", Continue);
+            // Enter puts a wrong entry back before the field is left, and leaving the timer
+            // field with any whole number starts a new series.
             QCOMPARE(w.series(), freshSeries);
         } else {
             QCOMPARE(w.series(), series);

@@ -80,6 +80,10 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     connect(TimerMinuten, &SettingsField::entered, VolgendeOefening, &QWidget::hide);
     connect(TimerMinuten, &SettingsField::enterPressed, this, [this] {
         if (enterClosesInfo()) return;
+        // A wrong entry is put back first, so leaving the field then finds a whole number and
+        // starts a new series, as for any whole number here.
+        const QString trimmed = TimerMinuten->text().trimmed();
+        TimerMinuten->setText(IsNotInteger(trimmed) ? TimerMinuten->RememberedText : trimmed);
         answer(1)->setFocus(Qt::OtherFocusReason);
         if (TimerMinuten->hasFocus()) Q_EMIT TimerMinuten->exited();
     });
