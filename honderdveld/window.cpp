@@ -287,8 +287,7 @@ void TForm1::buildInfo() {
     Info->setAccessibleName(QStringLiteral("Info over het programma"));
     if (auto* icon = Info->findChild<QLabel*>(QStringLiteral("Image2")))
         icon->setAccessibleName(kInfoTitle);
-    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
-    Info->raise();
+    Info->openWith(Image1);
 }
 
 void TForm1::applyTexts() {

@@ -377,8 +377,7 @@ void TForm1::buildInfo() {
         {272, 184, 40, 30}, this);
     Info->setAccessibleName(QStringLiteral("Info over het programma"));
     Info->hide();
-    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
-    Info->raise();
+    Info->openWith(Image1);
 }
 
 void TForm1::applyTexts() {

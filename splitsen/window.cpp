@@ -190,8 +190,7 @@ void TForm1::buildInfo() {
     Memo1->setPlainText(infoMemoLines().join(u'\n'));
     Memo1->setCursor(Qt::ArrowCursor);
 
-    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
-    Info->raise();
+    Info->openWith(Image1);
 }
 
 void TForm1::applyTexts() {

@@ -1,5 +1,6 @@
 #include "panels.h"
 
+#include "controls.h"
 #include "look.h"
 #include "pictures.h"
 
@@ -126,6 +127,11 @@ InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items,
         enterKeys_.append(enter);
     }
     hide();
+}
+
+void InfoPanel::openWith(ClickableImage* image) {
+    connect(image, &ClickableImage::clicked, this, &QWidget::show);
+    raise();
 }
 
 void InfoPanel::finishForScreen() {

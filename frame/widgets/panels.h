@@ -14,6 +14,8 @@ class QShortcut;
 
 namespace frame {
 
+class ClickableImage;
+
 // "Behaalde punten" / points / "OP" / maximum / "Maximum punten".
 class ScorePanel : public QFrame {
     Q_OBJECT
@@ -60,6 +62,9 @@ public:
     InfoPanel(const QRect& place, const QVector<InfoItem>& items, std::function<QPixmap()> icon,
               const QRect& iconPlace, const QRect& okPlace, QWidget* parent);
     QPushButton* OKKnop = nullptr;
+
+    // The window's info image opens the panel, which lies above every other control.
+    void openWith(ClickableImage* image);
 
 protected:
     void showEvent(QShowEvent* e) override;

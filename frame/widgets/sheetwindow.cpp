@@ -102,8 +102,7 @@ SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::attachInfo(InfoPanel* info) {
     Info = info;
-    connect(Image1, &ClickableImage::clicked, Info, &QWidget::show);
-    Info->raise();
+    Info->openWith(Image1);
     timedRun->setInfo(Info);
 }
 
