@@ -409,6 +409,14 @@ private:
     QWidget* drawRoot();
     // A control of the root, a point in it, and the widget that is really under that point.
     bool drawTarget(QWidget*& receiver, QPoint& local, QString& what);
+    // A drawn control to act on, with `action` and the control noted; `nothing` noted where
+    // there is none.
+    struct Aim {
+        QWidget* receiver = nullptr;
+        QPoint local;
+        QString what;
+    };
+    std::optional<Aim> aimNoted(const QString& action, const QString& nothing);
     QList<QWidget*> controls(QWidget* root) const; // visible and not covered
     QWidget* drawControl(QWidget* root);
     bool aim(QWidget* root, QWidget* chosen, QWidget*& receiver, QPoint& local, QString& what);
@@ -746,32 +754,31 @@ void Run::makeWindow() {
 // The events of a pupil, one function each. Every event notes what it does before doing it, so
 // that the trace, the log and the watchdog name it.
 
+std::optional<Run::Aim> Run::aimNoted(const QString& action, const QString& nothing) {
+    Aim aim;
+    if (!drawTarget(aim.receiver, aim.local, aim.what)) {
+        note(nothing);
+        return std::nullopt;
+    }
+    note(action + u' ' + aim.what);
+    return aim;
+}
+
 void Run::click() {
-    QWidget* receiver = nullptr;
-    QPoint local;
-    QString what;
-    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
-    note(u"click "_s + what);
-    pupil_.click(receiver, local);
+    if (const auto aim = aimNoted(u"click"_s, u"nothing to click"_s))
+        pupil_.click(aim->receiver, aim->local);
 }
 
 void Run::doubleClick() {
-    QWidget* receiver = nullptr;
-    QPoint local;
-    QString what;
-    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
-    note(u"double click "_s + what);
-    pupil_.doubleClick(receiver, local);
+    if (const auto aim = aimNoted(u"double click"_s, u"nothing to click"_s))
+        pupil_.doubleClick(aim->receiver, aim->local);
 }
 
 void Run::clickWith(Qt::MouseButton button, const QString& name) {
-    QWidget* receiver = nullptr;
-    QPoint local;
-    QString what;
-    if (!drawTarget(receiver, local, what)) return note(u"nothing to click"_s);
-    note(name + u' ' + what);
+    const auto aim = aimNoted(name, u"nothing to click"_s);
+    if (!aim) return;
     answerContextMenu();
-    pupil_.click(receiver, local, button);
+    pupil_.click(aim->receiver, aim->local, button);
 }
 
 void Run::rightClick() {
@@ -791,13 +798,11 @@ void Run::menuKey() {
 }
 
 void Run::hold() {
-    QWidget* receiver = nullptr;
-    QPoint local;
-    QString what;
-    if (!drawTarget(receiver, local, what)) return note(u"nothing to press"_s);
-    note(u"press and hold "_s + what);
-    QPointer<QWidget> held(receiver);
-    pupil_.press(receiver, local);
+    const auto aim = aimNoted(u"press and hold"_s, u"nothing to press"_s);
+    if (!aim) return;
+    const QPoint local = aim->local;
+    QPointer<QWidget> held(aim->receiver);
+    pupil_.press(aim->receiver, local);
     // While the button is held: the clock runs, keys are typed, the mouse moves (the widget
     // pressed keeps the mouse, as the platform does).
     for (int i = 0, n = draw(4); i < n && held; ++i) {
@@ -831,12 +836,8 @@ void Run::hold() {
 }
 
 void Run::move() {
-    QWidget* receiver = nullptr;
-    QPoint local;
-    QString what;
-    if (!drawTarget(receiver, local, what)) return note(u"nothing to move over"_s);
-    note(u"move over "_s + what);
-    pupil_.move(receiver, local);
+    if (const auto aim = aimNoted(u"move over"_s, u"nothing to move over"_s))
+        pupil_.move(aim->receiver, aim->local);
 }
 
 // Click into an edit, type a number or the answer, and leave it one way or another.
