@@ -7,7 +7,9 @@
 namespace honderdveld {
 
 QPixmap programIcon(int size) {
-    QPixmap pm(size, size);
+    const qreal ratio = frame::pictureRatio(); // sharp also under a zoom
+    QPixmap pm(QSize(size, size) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "identity.h"
 #include "look.h"
 #include "texts.h"
@@ -6,6 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    const frame::CommandLine commandLine(argc, argv, QStringLiteral("Kloklezen"),
+                                         frame::OptionSet::Program, QStringLiteral("Romeins=on"));
+    if (commandLine.finished()) return commandLine.exitStatus();
     frame::startReadingFontConfiguration();
     QApplication app(argc, argv);
     frame::prepareApplication(app);
@@ -13,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kloklezen::kApplicationTitle);
     kloklezen::TForm1 window;
     frame::centreOnScreen(&window);
+    if (const auto status = commandLine.applyTo(window)) return *status;
     window.show();
     return app.exec();
 }

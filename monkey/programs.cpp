@@ -48,10 +48,14 @@ QString Fakes::desktopDir() const {
 }
 
 const std::vector<Program>& programs() {
-    static const std::vector<Program> table = {
-        delenProgram(),     breukenProgram(),     omzettenProgram(), splitsenProgram(),
-        kloklezenProgram(), honderdveldProgram(), rekenenProgram(),
-    };
+    static const std::vector<Program> table = [] {
+        std::vector<Program> all = {
+            delenProgram(),     breukenProgram(),     omzettenProgram(), splitsenProgram(),
+            kloklezenProgram(), honderdveldProgram(), rekenenProgram(),
+        };
+        for (Program& p : lockedPrograms()) all.push_back(std::move(p));
+        return all;
+    }();
     return table;
 }
 

@@ -2,7 +2,7 @@
 # for prefix /usr, into a staging folder through DESTDIR; checks the programs, the start file, the
 # command, the desktop entries and the icons; and starts the installed menu once to see that it
 # finds its start file beside itself and copies it to the desktop.
-# In: BUILD_DIR, WORK_DIR, PROGRAMS, PROGRAM_DIR, BIN_DIR, DATA_DIR.
+# In: BUILD_DIR, WORK_DIR, PROGRAMS, PROGRAM_DIR, BIN_DIR, DATA_DIR, MAN_DIR.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,6 +38,34 @@ function(expect_line file line)
   file(STRINGS "${file}" lines)
   if(NOT line IN_LIST lines)
     message(FATAL_ERROR "${file} lacks the line\n  ${line}\nit holds:\n${lines}")
+  endif()
+endfunction()
+
+# The manual page rekenen(1): compressed, naming the installed programs' folder, and formatted
+# without a warning.
+function(check_manual_page page program_dir)
+  if(NOT EXISTS "${page}")
+    message(FATAL_ERROR "the manual page ${page} is missing")
+  endif()
+  execute_process(COMMAND gzip -dc "${page}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${page} is not a gzip file")
+  endif()
+  if(NOT text MATCHES "\\.TH REKENEN 1" OR text MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "${page} is not the filled-in manual page")
+  endif()
+  string(FIND "${text}" "${program_dir}/Delen \\-\\-list\\-settings" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${page} does not name the programs' folder ${program_dir}")
+  endif()
+  find_program(groff groff)
+  if(groff)
+    execute_process(COMMAND sh -c "gzip -dc \"$1\" | \"$2\" -man -Tutf8 -ww -z" check
+                            "${page}" "${groff}"
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+      message(FATAL_ERROR "${page} does not format cleanly:\n${out}")
+    endif()
   endif()
 endfunction()
 
@@ -82,6 +110,7 @@ function(check_tree root prefix)
     set(command "${root}/${BIN_DIR}/rekenen")
     expect_executable("${command}")
     expect_line("${command}" "exec '${prefix}/${PROGRAM_DIR}/Rekenen' \"$@\"")
+    check_manual_page("${root}/${MAN_DIR}/man1/rekenen.1.gz" "${prefix}/${PROGRAM_DIR}")
     # The start file is the desktop entry of the desktop item, runnable as launchers must be.
     set(item "${programs_here}/Setup")
     expect_executable("${item}")

@@ -83,7 +83,7 @@ foreach(entry IN LISTS entries)
   list(APPEND files "${path}")
 endforeach()
 set(expected "/usr/${BIN_DIR}/rekenen" "/usr/${PROGRAM_DIR}/Setup"
-             "/usr/${DATA_DIR}/metainfo/${METAINFO}")
+             "/usr/${DATA_DIR}/metainfo/${METAINFO}" "/usr/${MAN_DIR}/man1/rekenen.1.gz")
 foreach(program IN LISTS PROGRAMS)
   string(TOLOWER "${program}" lower)
   set(id "rekenen-${lower}")

@@ -1,4 +1,5 @@
 // Rekenen: the start menu of the suite.
+#include "commandline.h"
 #include "identity.h"
 #include "installation.h"
 #include "oefeningenmenu.h"
@@ -10,11 +11,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
+    const frame::CommandLine commandLine(argc, argv, u"Rekenen"_s, frame::OptionSet::Menu);
+    if (commandLine.finished()) return commandLine.exitStatus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Rekenen"_s);
     // The installed icon; where the menu runs uninstalled, the logo it is drawn from.
     if (!frame::setProgramIdentity(u"Rekenen"_s)) QApplication::setWindowIcon(rekenen::logoIcon());
-    rekenen::DetachedProcessStarter starter;
+    // The programs it starts get its --zoom, and nothing else.
+    rekenen::DetachedProcessStarter starter(commandLine.passedOn());
     rekenen::TForm1 window(rekenen::Installation::current(), starter);
     window.show();
     // Without a window manager (a virtual screen) nothing would make the menu active, and its

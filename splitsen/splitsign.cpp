@@ -27,8 +27,9 @@ void paintSign(QPainter& p, const QColor& colour, qreal width) {
 } // namespace
 
 QPixmap splitSignPicture(QSize size) {
-    QPixmap pm(size * 2); // drawn at twice the size, so it stays sharp when scaled
-    pm.setDevicePixelRatio(2);
+    const qreal ratio = frame::pictureRatio(); // so it stays sharp when scaled or zoomed
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

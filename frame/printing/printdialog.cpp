@@ -18,7 +18,9 @@ namespace frame {
 namespace {
 // A red cross, the glyph of a Cancel button.
 QPixmap cancelGlyph(int size) {
-    QPixmap pm(size, size);
+    const qreal ratio = pictureRatio(); // sharp also under a zoom
+    QPixmap pm(QSize(size, size) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -325,6 +325,12 @@ std::future<void>& fontConfigurationRead() {
 }
 } // namespace
 
+qreal pictureRatio() {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const qreal screen = app ? app->devicePixelRatio() : 1.0;
+    return std::max<qreal>(2.0, std::ceil(screen));
+}
+
 void afterFirstFrame(std::function<void()> job) {
     new AfterFirstFrame(std::move(job));
 }

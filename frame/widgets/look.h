@@ -124,6 +124,10 @@ void loadStockTexts();
 // reading, which the first font would otherwise wait for. prepareApplication waits for it.
 void startReadingFontConfiguration();
 
+// The pixel ratio pictures drawn in code are made at: at least twice their size, so that they stay
+// sharp when a window scales them, and as fine as the screen's pixels under a zoom.
+qreal pictureRatio();
+
 // Runs `job` on the event loop once the first window of the program has been painted: work the
 // first frame does not need.
 void afterFirstFrame(std::function<void()> job);

@@ -9,8 +9,9 @@ namespace frame {
 
 namespace {
 QPixmap blank(QSize size) {
-    QPixmap pm(size * 2); // drawn at twice the size, so it stays sharp when scaled
-    pm.setDevicePixelRatio(2);
+    const qreal ratio = pictureRatio(); // so it stays sharp when scaled or zoomed
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     return pm;
 }

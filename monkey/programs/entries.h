@@ -6,6 +6,7 @@
 #include "services.h"
 
 #include <memory>
+#include <vector>
 
 namespace monkey {
 
@@ -16,6 +17,8 @@ Program splitsenProgram();
 Program kloklezenProgram();
 Program honderdveldProgram();
 Program rekenenProgram();
+// Each exercise program again, started with presets and --lock.
+std::vector<Program> lockedPrograms();
 
 // The worksheet programs: the shared frame with the run's clock and random source, and the fake
 // printer behind the printer image.

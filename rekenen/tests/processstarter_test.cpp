@@ -1,9 +1,11 @@
+#include "commandline.h"
 #include "processstarter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +31,38 @@ private Q_SLOTS:
         QFile f(marker);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("arguments: 0\n"));
+    }
+
+    // The menu started with --zoom passes that zoom, as one option and its value, to every program
+    // it starts; started without it, it passes nothing.
+    void theMenuPassesItsZoomOnAndNothingElse() {
+        const auto passedOn = [](QList<QByteArray> arguments) {
+            arguments.prepend("Rekenen");
+            std::vector<char*> argv;
+            for (QByteArray& a : arguments) argv.push_back(a.data());
+            const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+            const frame::CommandLine commandLine(int(argv.size()), argv.data(), u"Rekenen"_s,
+                                                 frame::OptionSet::Menu);
+            qputenv("QT_SCALE_FACTOR", scale); // this test process keeps its own
+            if (scale.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
+            return commandLine.passedOn();
+        };
+        QCOMPARE(passedOn({}), QStringList());
+        QCOMPARE(passedOn({"--zoom", "1,5"}), (QStringList{u"--zoom"_s, u"1,5"_s}));
+        QCOMPARE(passedOn({"--zoom=2"}), (QStringList{u"--zoom"_s, u"2"_s}));
+
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString program = root.filePath(u"Delen"_s);
+        QVERIFY(QFile::copy(QString::fromUtf8(REKENEN_MARKER_PROGRAM), program));
+        const QString marker = root.filePath(u"ran"_s);
+        qputenv("REKENEN_TEST_MARKER", QFile::encodeName(marker));
+        rekenen::DetachedProcessStarter starter(passedOn({"--zoom", "1,5"}));
+        starter.start(program);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QFile f(marker);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("arguments: 2\n--zoom\n1,5\n"));
     }
 
     void missingProgramIsQuietlyNotStarted() {

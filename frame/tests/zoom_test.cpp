@@ -1,0 +1,78 @@
+// --zoom 2 as a program gets it on its command line, before the application object is made: the
+// whole window twice its size, drawn at that size, and a click at a control's scaled place reaches
+// that control.
+#include "commandline.h"
+#include "delen/window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+    frame::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
+    frame::FixedSeedRandom random{3};
+    std::unique_ptr<delen::TForm1> w;
+
+private Q_SLOTS:
+    void init() {
+        w = std::make_unique<delen::TForm1>(frame::Services{&clock, &random});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void theWindowIsTwiceItsSizeAndDrawnAtIt() {
+        QCOMPARE(w->size(), QSize(887, 647)); // the layout, in the window's own pixels
+        QCOMPARE(w->devicePixelRatio(), 2.0);
+        QCOMPARE(w->windowHandle()->devicePixelRatio(), 2.0);
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.size(), QSize(2 * 887, 2 * 647)); // the pixels on the screen
+        // A control is drawn in the screen's pixels at its scaled place, not enlarged from a
+        // smaller picture: the window's pixels there are the control's own.
+        QWidget* stop = w->Image4;
+        const QImage control = stop->grab().toImage();
+        QCOMPARE(control.size(), 2 * stop->size());
+        const QPoint at = stop->mapTo(w.get(), QPoint(0, 0)) * 2;
+        int differing = 0;
+        for (int y = 0; y < control.height(); ++y)
+            for (int x = 0; x < control.width(); ++x)
+                differing += shot.pixel(at + QPoint(x, y)) != control.pixel(x, y);
+        QVERIFY2(differing < control.width() * control.height() / 50,
+                 qPrintable(QString::number(differing)));
+    }
+
+    // The click goes to the window in the screen's pixels (twice the layout's) and is scaled back
+    // by Qt: it lands on the control placed there.
+    void aClickAtAControlsScaledPlaceReachesIt() {
+        QLineEdit* field = w->Term1;
+        const QPoint centre = field->mapTo(w.get(), field->rect().center());
+        QCOMPARE(w->childAt(centre), field);
+        QCOMPARE(field->text(), u"10"_s);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QString()); // a click empties a settings field
+        QTest::keyClicks(field, u"25"_s);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                          w->Kontroleer->mapTo(w.get(), w->Kontroleer->rect().center()));
+        QCOMPARE(field->text(), u"25"_s);
+        QCOMPARE(w->mark(1)->text().isEmpty(), false); // CONTROLEER was reached too
+    }
+};
+
+int main(int argc, char** argv) {
+    // As the program's main() does it.
+    QByteArray program("Delen"), option("--zoom"), factor("2");
+    char* arguments[] = {program.data(), option.data(), factor.data()};
+    const frame::CommandLine commandLine(3, arguments, u"Delen"_s);
+    if (commandLine.finished()) return 1;
+    QApplication app(argc, argv);
+    ZoomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "zoom_test.moc"

@@ -1,0 +1,263 @@
+#include "commandline.h"
+
+#include "controls.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace frame {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QString withNewline(const QString& text) {
+    return text.endsWith(u'\n') ? text : text + u'\n';
+}
+
+bool isSettingsButton(QWidget* w) {
+    return qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+}
+
+QString buttonValue(const QAbstractButton* b) {
+    return b->isChecked() ? u"on"_s : u"off"_s;
+}
+
+// A caption as a list shows it: without shortcut marks and the colon at its end.
+QString plainCaption(QString caption) {
+    caption.remove(u'&');
+    caption = caption.trimmed();
+    while (caption.endsWith(u':')) caption = caption.chopped(1).trimmed();
+    return caption;
+}
+
+// The caption beside a field: the label that names it, or its accessible name.
+QString fieldCaption(QWidget& window, SettingsField* field) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() == field) return plainCaption(label->text());
+    return plainCaption(field->accessibleName());
+}
+
+QWidget* findControl(QWidget& window, const QStringList& groups, const QString& name) {
+    for (QWidget* w : settingsControls(window, groups))
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList defaultSettingsGroups() {
+    return {u"Instellingen"_s};
+}
+
+CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSet set,
+                         const QString& example)
+    : program_(program) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    options_ = parseOptions(arguments, program, set);
+    if (!options_.error.isEmpty()) {
+        print(stderr, withNewline(options_.error));
+        status_ = kRefusedStatus;
+        return;
+    }
+    if (options_.help) {
+        print(stdout, helpText(program, set, example));
+        status_ = 0;
+        return;
+    }
+    if (options_.version) {
+        print(stdout, versionText(program));
+        status_ = 0;
+        return;
+    }
+    if (options_.zoom) {
+        // Qt scales every window, font, picture and input by this factor; one already asked for
+        // in the environment is kept and multiplied.
+        double factor = *options_.zoom;
+        bool ok = false;
+        const double outer = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        if (ok && outer > 0) factor *= outer;
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    }
+    // The list needs no screen.
+    if (options_.listSettings) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups) const {
+    const QList<Setting> settings = describeSettings(window, groups);
+    if (options_.listSettings) {
+        print(stdout, settingsListText(program_, settings));
+        return 0;
+    }
+    if (const QString refused = checkPresets(settings, options_.presets, program_);
+        !refused.isEmpty()) {
+        print(stderr, withNewline(refused));
+        return kRefusedStatus;
+    }
+    applyPresets(window, options_.presets, groups);
+    if (options_.lock) new SettingsLock(window, groups); // owned by the window
+    return std::nullopt;
+}
+
+QStringList CommandLine::passedOn() const {
+    if (!options_.zoom) return {};
+    return {u"--zoom"_s, options_.zoomText};
+}
+
+QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
+    QList<QWidget*> controls;
+    for (const QString& name : groups) {
+        QWidget* group = window.findChild<QWidget*>(name);
+        if (!group) continue;
+        for (QWidget* w : group->findChildren<QWidget*>())
+            if (qobject_cast<SettingsField*>(w) || isSettingsButton(w)) controls << w;
+    }
+    return controls;
+}
+
+QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
+    QList<Setting> settings;
+    for (QWidget* w : settingsControls(window, groups)) {
+        Setting s;
+        s.name = w->objectName();
+        if (auto* field = qobject_cast<SettingsField*>(w)) {
+            s.kind = Setting::Kind::Number;
+            s.caption = fieldCaption(window, field);
+            s.value = field->text();
+            s.maxLength = field->maxLength();
+        } else {
+            auto* button = static_cast<QAbstractButton*>(w);
+            s.kind =
+                qobject_cast<QRadioButton*>(w) ? Setting::Kind::Radio : Setting::Kind::CheckBox;
+            s.caption = plainCaption(button->text());
+            if (s.caption.isEmpty()) s.caption = plainCaption(button->accessibleName());
+            s.value = buttonValue(button);
+        }
+        // A box the window keeps out of the pupil's reach from the start stays as it is.
+        if (!w->isEnabled()) s.kind = Setting::Kind::Fixed;
+        settings << s;
+    }
+    return settings;
+}
+
+void applyFieldValue(SettingsField* field, const QString& value) {
+    QWidget* window = field->window();
+    if (!field->isVisibleTo(window)) {
+        // Out of sight the pupil could not type it; the window reads it when it shows the field.
+        field->setText(value.trimmed());
+        field->remember();
+        return;
+    }
+    // The steps of a pupil's edit: the field gets the focus (entered), the click, the value
+    // typed into the emptied field, and leaving it (exited), which runs its checks and clamps.
+    field->remember();
+    Q_EMIT field->entered();
+    Q_EMIT field->clicked();
+    field->setText(value);
+    Q_EMIT field->exited();
+    field->remember(); // what it holds now is what a later edit starts from
+    if (window->focusWidget() == field && !window->isVisible()) field->clearFocus();
+}
+
+void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringList& groups) {
+    // The boxes first: they can show a field (Delen's digits after the comma).
+    for (const Preset& p : presets)
+        if (auto* button = qobject_cast<QAbstractButton*>(findControl(window, groups, p.name)))
+            button->setChecked(p.value == u"on"_s);
+    for (const Preset& p : presets)
+        if (auto* field = qobject_cast<SettingsField*>(findControl(window, groups, p.name)))
+            applyFieldValue(field, p.value);
+}
+
+SettingsLock::SettingsLock(QWidget& window, const QStringList& groups)
+    : QObject(&window), window_(&window) {
+    for (QWidget* w : settingsControls(window, groups)) {
+        Locked entry{w, {}};
+        if (auto* field = qobject_cast<SettingsField*>(w)) {
+            entry.value = field->text();
+            connect(field, &QLineEdit::textChanged, this, &SettingsLock::scheduleRestore);
+        } else {
+            auto* button = static_cast<QAbstractButton*>(w);
+            entry.value = buttonValue(button);
+            connect(button, &QAbstractButton::toggled, this, &SettingsLock::scheduleRestore);
+        }
+        locked_.push_back(entry);
+    }
+    // The shortcuts in the settings groups that set boxes for the pupil ("Alles kiezen").
+    QList<QWidget*> disabled = settingsControls(window, groups);
+    for (const QString& name : groups)
+        if (QWidget* group = window.findChild<QWidget*>(name))
+            for (ClickableLabel* shortcut : group->findChildren<ClickableLabel*>())
+                disabled << shortcut;
+    for (QWidget* w : disabled) {
+        w->setEnabled(false);
+        w->installEventFilter(this);
+    }
+}
+
+bool SettingsLock::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        // Enabled again by the window's own rules: disabled at once, before any input reaches it.
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isEnabled()) w->setEnabled(false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsLock::scheduleRestore() {
+    if (restoring_ || scheduled_) return;
+    scheduled_ = true;
+    // After the handler that changed it has run to its end: it may still read or set the value.
+    QMetaObject::invokeMethod(this, &SettingsLock::restore, Qt::QueuedConnection);
+}
+
+void SettingsLock::restore() {
+    scheduled_ = false;
+    restoring_ = true;
+    for (const Locked& entry : locked_) {
+        if (!entry.control) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(entry.control.data())) {
+            if (buttonValue(button) != entry.value) button->setChecked(entry.value == u"on"_s);
+        }
+    }
+    for (const Locked& entry : locked_) {
+        if (!entry.control) continue;
+        if (auto* field = qobject_cast<SettingsField*>(entry.control.data()))
+            if (field->text() != entry.value) applyFieldValue(field, entry.value);
+    }
+    restoring_ = false;
+}
+
+QList<Preset> SettingsLock::lockedValues() const {
+    QList<Preset> values;
+    for (const Locked& entry : locked_)
+        if (entry.control) values.append({entry.control->objectName(), entry.value});
+    return values;
+}
+
+QList<Preset> SettingsLock::presentValues() const {
+    QList<Preset> values;
+    for (const Locked& entry : locked_) {
+        if (!entry.control) continue;
+        QString value;
+        if (auto* field = qobject_cast<SettingsField*>(entry.control.data()))
+            value = field->text();
+        else
+            value = buttonValue(static_cast<QAbstractButton*>(entry.control.data()));
+        values.append({entry.control->objectName(), value});
+    }
+    return values;
+}
+
+} // namespace frame
