@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QSet>
 #include <cmath>
 
@@ -214,6 +215,7 @@ QString acceptsText(const Setting& s) {
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program) {
     QSet<QString> seen;
+    QHash<QString, const Setting*> radioOn; // per set of radio buttons, the one preset on
     for (const Preset& p : presets) {
         const auto it = std::find_if(settings.cbegin(), settings.cend(),
                                      [&](const Setting& s) { return s.name == p.name; });
@@ -234,6 +236,14 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                            u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(
                                named(*it), kindText(it->kind), acceptsText(*it), p.value),
                            u"--list-settings"_s);
+        if (it->kind == Setting::Kind::Radio) {
+            if (const Setting* other = radioOn.value(it->group))
+                return refusal(program,
+                               u"%1 en %2 zijn keuzes uit dezelfde groep: er kan er maar één "
+                               u"aan staan."_s.arg(named(*other), named(*it)),
+                               u"--list-settings"_s);
+            radioOn.insert(it->group, &*it);
+        }
     }
     return {};
 }

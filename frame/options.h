@@ -63,13 +63,15 @@ struct Setting {
     QString caption; // what the window shows beside it
     QString value;   // the default: the field's text, or "on"/"off"
     int maxLength = 0;
+    QString group; // a radio button: the set it chooses from (only one of them can be on)
 };
 
 // What a setting accepts, as --list-settings and the refusals say it.
 QString acceptsText(const Setting& setting);
 
 // The presets checked against the window's settings, all before any is applied: an unknown name,
-// a name given twice, or a value the control cannot take refuses the whole preset. Returns the
+// a name given twice, a value the control cannot take, or two radio buttons of one set both on
+// refuses the whole preset. Returns the
 // message, or empty when every preset is accepted.
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program);

@@ -236,6 +236,21 @@ private Q_SLOTS:
         QCOMPARE(p.shows(*run.w), QString());
     }
 
+    // Kloklezen has two sets of radio buttons: one of each can be preset, not two of one.
+    void twoRadioButtonsOfOneSetAreRefused() {
+        const Program& p = ::program(u"Kloklezen"_s);
+        Run run;
+        run.w = p.make(frame::Services{&run.clock, &run.random});
+        const QList<frame::Setting> settings = frame::describeSettings(*run.w, p.groups);
+        const auto check = [&](const QList<frame::Preset>& presets) {
+            return frame::checkPresets(settings, presets, u"Kloklezen"_s);
+        };
+        QCOMPARE(check({{u"VierentwintigUren"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}}), QString());
+        QVERIFY(check({{u"Punten"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}})
+                    .startsWith(u"Kloklezen: Punten"_s));
+        QVERIFY(!check({{u"TwaalfUren"_s, u"on"_s}, {u"VierentwintigUren"_s, u"on"_s}}).isEmpty());
+    }
+
     // Without a preset, the first sheet is as without a command line: the defaults.
     void withoutOptionsTheDefaultsStay_data() { eachProgram(); }
     void withoutOptionsTheDefaultsStay() {

@@ -117,11 +117,13 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
 }
 
 const QList<Setting> kSettings = {
-    {u"Term2"_s, Setting::Kind::Number, u"Max. Deler"_s, u"10"_s, 6},
-    {u"Level"_s, Setting::Kind::Number, u"Niveau"_s, u"0"_s, 1},
-    {u"GeheleGetallen"_s, Setting::Kind::CheckBox, u"Gehele getallen"_s, u"on"_s, 0},
-    {u"Romeins"_s, Setting::Kind::Radio, u"Romeinse cijfers"_s, u"off"_s, 0},
-    {u"Centi"_s, Setting::Kind::Fixed, u"Centi"_s, u"on"_s, 0},
+    {u"Term2"_s, Setting::Kind::Number, u"Max. Deler"_s, u"10"_s, 6, {}},
+    {u"Level"_s, Setting::Kind::Number, u"Niveau"_s, u"0"_s, 1, {}},
+    {u"GeheleGetallen"_s, Setting::Kind::CheckBox, u"Gehele getallen"_s, u"on"_s, 0, {}},
+    {u"Romeins"_s, Setting::Kind::Radio, u"Romeinse cijfers"_s, u"off"_s, 0, u"numerals"_s},
+    {u"Cijfers"_s, Setting::Kind::Radio, u"Cijfers"_s, u"on"_s, 0, u"numerals"_s},
+    {u"TwaalfUren"_s, Setting::Kind::Radio, u"12 uren"_s, u"on"_s, 0, u"hours"_s},
+    {u"Centi"_s, Setting::Kind::Fixed, u"Centi"_s, u"on"_s, 0, {}},
 };
 
 QString check(const QList<Preset>& presets) {
@@ -137,6 +139,7 @@ TEST(Presets, AcceptsWhatEachKindOfControlTakes) {
              {{u"Term2"_s, u"0"_s}},
              {{u"Level"_s, u"9"_s}}, // the window's own rule decides about the mode
              {{u"GeheleGetallen"_s, u"off"_s}, {u"Romeins"_s, u"on"_s}},
+             {{u"Romeins"_s, u"on"_s}, {u"TwaalfUren"_s, u"on"_s}}, // one of each set
              {{u"GeheleGetallen"_s, u"on"_s}, {u"Term2"_s, u"3"_s}, {u"Level"_s, u"2"_s}},
          })
         EXPECT_EQ(check(presets), QString()) << presets.size();
@@ -176,6 +179,9 @@ TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
         {{{u"Romeins"_s, u"off"_s}},
          u"Delen: Romeins (Romeinse cijfers) is een keuzerondje en neemt on (kiest deze en geen "
          u"andere van dezelfde groep), niet 'off'."_s},
+        {{{u"Cijfers"_s, u"on"_s}, {u"TwaalfUren"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}},
+         u"Delen: Cijfers (Cijfers) en Romeins (Romeinse cijfers) zijn keuzes uit dezelfde groep: "
+         u"er kan er maar één aan staan."_s},
         {{{u"Centi"_s, u"off"_s}},
          u"Delen: Centi (Centi) ligt vast (on) en kan niet ingesteld worden."_s},
         // Checked whole: a good preset before a wrong one does not make it pass.

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -31,6 +32,12 @@ bool isSettingsButton(QWidget* w) {
 
 QString buttonValue(const QAbstractButton* b) {
     return b->isChecked() ? u"on"_s : u"off"_s;
+}
+
+// The set a radio button chooses from: its button group, or else the radio buttons beside it.
+QString groupOf(const QAbstractButton* b) {
+    const QObject* set = b->group() ? static_cast<const QObject*>(b->group()) : b->parentWidget();
+    return QString::number(reinterpret_cast<quintptr>(set));
 }
 
 // A caption as a list shows it: without shortcut marks and the colon at its end.
@@ -143,6 +150,7 @@ QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
             s.caption = plainCaption(button->text());
             if (s.caption.isEmpty()) s.caption = plainCaption(button->accessibleName());
             s.value = buttonValue(button);
+            if (s.kind == Setting::Kind::Radio) s.group = groupOf(button);
         }
         // A box the window keeps out of the pupil's reach from the start stays as it is.
         if (!w->isEnabled()) s.kind = Setting::Kind::Fixed;
