@@ -31,9 +31,12 @@ binary=$PWD/build-asan/monkey/monkey_tests
 logs=$PWD/build-asan/soak
 rm -rf "$logs"
 mkdir -p "$logs"
-# The programs of the random-event table, from a run of one event each.
-mapfile -t names < <(QT_QPA_PLATFORM=offscreen MONKEY_SEED=1 MONKEY_EVENTS=1 \
-    "$binary" randomEventsKeepEveryInvariant 2>/dev/null |
+# The programs of the random-event table, from a run of one event each. That run must pass
+# whole: a crash in it would otherwise leave the programs after it out of the soak.
+listing=$(QT_QPA_PLATFORM=offscreen MONKEY_SEED=1 MONKEY_EVENTS=1 \
+    "$binary" randomEventsKeepEveryInvariant 2>&1) ||
+    { printf '%s\n' "$listing" | tail -40 >&2; echo "the one-event run of $binary failed" >&2; exit 1; }
+mapfile -t names < <(printf '%s\n' "$listing" |
     sed -n 's/^PASS *: MonkeyTest::randomEventsKeepEveryInvariant(\(.*\) seed 1)$/\1/p')
 [ ${#names[@]} -gt 0 ] || { echo "no programs found in $binary" >&2; exit 1; }
 
