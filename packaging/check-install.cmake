@@ -59,13 +59,14 @@ function(check_manual_page page program_dir)
     message(FATAL_ERROR "${page} does not name the programs' folder ${program_dir}")
   endif()
   find_program(groff groff)
-  if(groff)
-    execute_process(COMMAND sh -c "gzip -dc \"$1\" | \"$2\" -man -Tutf8 -ww -z" check
-                            "${page}" "${groff}"
-                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
-      message(FATAL_ERROR "${page} does not format cleanly:\n${out}")
-    endif()
+  if(NOT groff)
+    message(FATAL_ERROR "groff not found: scripts/deps.sh test installs it (groff-base)")
+  endif()
+  execute_process(COMMAND sh -c "gzip -dc \"$1\" | \"$2\" -man -Tutf8 -ww -z" check
+                          "${page}" "${groff}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "${page} does not format cleanly:\n${out}")
   endif()
 endfunction()
 

@@ -28,6 +28,7 @@ case "$purpose" in
       clang libclang-rt-14-dev
       clang-format xvfb xauth
       desktop-file-utils appstream
+      groff-base
     ) ;;
   *) echo "usage: $0 [run|package|test|xvfb]" >&2; exit 2 ;;
 esac
