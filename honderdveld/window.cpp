@@ -494,15 +494,14 @@ void TForm1::LevelKeyPress() {
 }
 
 void TForm1::TimerMinutenExit() {
-    if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
-    NewTask();
-    NewSeries();
-    timedRun->showStartIfMinutes();
+    timedRun->minutesLeft([this] {
+        NewTask();
+        NewSeries();
+    });
 }
 
 void TForm1::TimerMinutenKeyPress() {
-    const QString typed = TimerMinuten->text().trimmed();
-    TimerMinuten->setText(IsNotInteger(typed) ? TimerMinuten->RememberedText : typed);
+    TimerMinuten->trimOrRestore();
     FocusFirstOpenCell(); // leaves the field, so the exit steps follow
     if (TimerMinuten->hasFocus()) TimerMinutenExit();
 }

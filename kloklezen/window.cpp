@@ -600,11 +600,6 @@ void TForm1::DigitaalAnaloogClick() {
     chooseDirection(Direction::DigitalToAnalog);
 }
 
-void TForm1::showStartIfMinutes() {
-    // START never shows beside a running countdown.
-    timedRun->showStartIfMinutes();
-}
-
 void TForm1::layoutEntries() {
     const EntryLayout& l = kEntryLayouts[NotationStyle - 1];
     const std::array<QWidget*, 6> controls{UurInvoerVeld, UurLabel,      MinInvoerVeld,
@@ -662,7 +657,7 @@ void TForm1::Notitie1Click() {
     // A button of a hidden panel can keep the keyboard focus: it does nothing then.
     if (KeuzePaneel->isHidden() || ExerciseMode == Direction::None) return;
     Instellingen->setEnabled(false);
-    showStartIfMinutes();
+    timedRun->showStartIfMinutes();
     KeuzePaneel->hide();
     ADOefening->show();
     if (Notitie[0]->isChecked() && (HalveUrenAan->isChecked() || KwartierenAan->isChecked()))
@@ -865,20 +860,16 @@ void TForm1::TimerMinutenKeyPress() {
         KeuzePaneelOkKnop->click();
         return;
     }
-    const QString trimmed = TimerMinuten->text().trimmed();
-    if (IsNotInteger(trimmed))
-        TimerMinuten->setText(TimerMinuten->RememberedText);
-    else if (trimmed != TimerMinuten->text())
-        TimerMinuten->setText(trimmed);
+    TimerMinuten->trimOrRestore();
     if (!ADOefening->isHidden() && ExerciseMode == Direction::AnalogToDigital)
         UurInvoerVeld->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::TimerMinutenExit() {
-    if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
-    NewTask();
-    NewSeries();
-    showStartIfMinutes();
+    timedRun->minutesLeft([this] {
+        NewTask();
+        NewSeries();
+    });
 }
 
 void TForm1::startTimedTask() {

@@ -178,7 +178,6 @@ private:
     void writeTaskIntoFields();
     void resetKnobBrushes();
     void enterInField(QLineEdit* field);
-    void showStartIfMinutes();
 
     frame::OwnedServices services_;
     int lastAimedMark_ = -1;

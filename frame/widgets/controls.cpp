@@ -143,15 +143,18 @@ void SettingsField::rememberAndEmpty() {
     setFocus(Qt::MouseFocusReason);
 }
 
-SettingsField::Exit SettingsField::validate() {
-    editing_ = false;
+bool SettingsField::trimOrRestore() {
     const QString trimmed = text().trimmed();
     if (trimmed != text()) setText(trimmed);
-    if (IsNotInteger(trimmed)) {
-        setText(RememberedText);
-        return Exit::Restored;
-    }
-    return trimmed == RememberedText ? Exit::Unchanged : Exit::Changed;
+    if (!IsNotInteger(trimmed)) return false;
+    setText(RememberedText);
+    return true;
+}
+
+SettingsField::Exit SettingsField::validate() {
+    editing_ = false;
+    if (trimOrRestore()) return Exit::Restored;
+    return text() == RememberedText ? Exit::Unchanged : Exit::Changed;
 }
 
 int SettingsField::value() const {

@@ -85,7 +85,10 @@ public:
     void rememberAndEmpty();
     // Remember the text as the value to bring back, unless an edit is under way.
     void remember();
-    // Trim, restore an invalid entry, and tell whether the text changed since the click.
+    // Trim the entry, and bring back the remembered text when it is not a whole number (then true).
+    bool trimOrRestore();
+    // Leaving the field: trim, restore an invalid entry, and tell whether the text changed since
+    // the click.
     Exit validate();
     int value() const; // the whole number the field holds (it always holds one when left)
 

@@ -82,16 +82,15 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
         if (enterClosesInfo()) return;
         // A wrong entry is put back first, so leaving the field then finds a whole number and
         // starts a new series, as for any whole number here.
-        const QString trimmed = TimerMinuten->text().trimmed();
-        TimerMinuten->setText(IsNotInteger(trimmed) ? TimerMinuten->RememberedText : trimmed);
+        TimerMinuten->trimOrRestore();
         answer(1)->setFocus(Qt::OtherFocusReason);
         if (TimerMinuten->hasFocus()) Q_EMIT TimerMinuten->exited();
     });
     connect(TimerMinuten, &SettingsField::exited, this, [this] {
-        if (TimerMinuten->validate() == SettingsField::Exit::Restored) return;
-        NewSheet();
-        NewSeries();
-        timedRun->showStartIfMinutes();
+        timedRun->minutesLeft([this] {
+            NewSheet();
+            NewSeries();
+        });
     });
 
     NewSeries(); // FormCreate

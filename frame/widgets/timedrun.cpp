@@ -73,6 +73,12 @@ void TimedRun::OKKnop1Click() {
     steps_.reset();
 }
 
+void TimedRun::minutesLeft(const std::function<void()>& renew) {
+    if (minutes_->validate() == SettingsField::Exit::Restored) return;
+    renew();
+    showStartIfMinutes();
+}
+
 void TimedRun::showStartIfMinutes() {
     Startknop->setVisible(minutes_->value() > 0 && !countdown->TimerRunning);
 }

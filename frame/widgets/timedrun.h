@@ -73,6 +73,9 @@ public:
     void end();
     // START shows when the minutes are above 0, and never beside a running countdown.
     void showStartIfMinutes();
+    // Leaving the minutes field: a wrong entry comes back and nothing else happens; any whole
+    // number, changed or not, renews the window (`renew`) and shows START when it is above 0.
+    void minutesLeft(const std::function<void()>& renew);
 
 private:
     void ticked(qint64 msLeft);
