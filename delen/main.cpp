@@ -1,20 +1,7 @@
-#include "commandline.h"
-#include "identity.h"
-#include "look.h"
+#include "program.h"
 #include "window.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    const frame::CommandLine commandLine(argc, argv, QStringLiteral("Delen"),
-                                         frame::OptionSet::Program, QStringLiteral("Term2=10"));
-    if (commandLine.finished()) return commandLine.exitStatus();
-    frame::startReadingFontConfiguration();
-    QApplication app(argc, argv);
-    frame::prepareApplication(app);
-    frame::setProgramIdentity(QStringLiteral("Delen"));
-    delen::TForm1 window;
-    if (const auto status = commandLine.applyTo(window)) return *status;
-    window.show();
-    return app.exec();
+    return frame::runExerciseProgram<delen::TForm1>(
+        argc, argv, {QStringLiteral("Delen"), QStringLiteral("Term2=10")});
 }

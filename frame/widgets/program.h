@@ -1,0 +1,41 @@
+#pragma once
+// The whole of an exercise program's main(): its command line, the application object, its
+// identity on the desktop, the window with the presets and the lock applied, and the event loop.
+
+#include "commandline.h"
+#include "identity.h"
+#include "look.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace frame {
+
+struct ProgramStart {
+    ProgramStart(QString name, QString presetExample)
+        : name(std::move(name)), presetExample(std::move(presetExample)) {}
+    QString name;          // the program's name ("Delen")
+    QString presetExample; // the example preset of --help ("Term2=10")
+    QStringList settingsGroups = defaultSettingsGroups();
+    QString applicationTitle; // where it differs from the name, the title the desktop shows
+    bool centred = false;     // the window opens in the middle of the screen
+};
+
+template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
+    const CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
+    if (commandLine.finished()) return commandLine.exitStatus();
+    startReadingFontConfiguration();
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    setProgramIdentity(start.name);
+    if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
+    Window window;
+    if (start.centred) centreOnScreen(&window);
+    if (const auto status = commandLine.applyTo(window, start.settingsGroups)) return *status;
+    window.show();
+    return app.exec();
+}
+
+} // namespace frame
