@@ -96,6 +96,7 @@ void showNumber(QLabel* label, const QString& text) {
 FrameLayout breukenLayout() {
     FrameLayout layout;
     layout.timerMinutes = {179, 88, 59, 17};
+    layout.timerCaptionName = QStringLiteral("Label4");
     return layout;
 }
 
@@ -124,7 +125,6 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 void TForm1::buildSettings() {
-    TimerMinutenLabel->setObjectName(QStringLiteral("Label4"));
     MaxTeller = new SettingsField(QStringLiteral("MaxTeller"), QStringLiteral("10"), 6,
                                   {181, 16, 57, 17}, Instellingen);
     MaxNoemer = new SettingsField(QStringLiteral("MaxNoemer"), QStringLiteral("10"), 6,

@@ -113,11 +113,11 @@ QString checkInvariants(QWidget& window, const Program& program, const Fakes& fa
         // disables as a whole.)
         if (sheet->VolgendeOefening->isVisibleTo(sheet) && shown == 0)
             return u"VOLGENDE OEFENING is shown on a sheet that was not checked"_s;
-        if (sheet->Instellingen->isEnabledTo(sheet) != sheet->KlokVenster->isHidden())
+        if (sheet->Instellingen->isEnabledTo(sheet) != sheet->timedRun->KlokVenster->isHidden())
             return u"the settings are %1 while the countdown is %2"_s.arg(
                 sheet->Instellingen->isEnabledTo(sheet) ? u"enabled"_s : u"disabled"_s,
-                sheet->KlokVenster->isHidden() ? u"hidden"_s : u"shown"_s);
-        if (sheet->Panel3->isVisibleTo(sheet) &&
+                sheet->timedRun->KlokVenster->isHidden() ? u"hidden"_s : u"shown"_s);
+        if (sheet->timedRun->Panel3->isVisibleTo(sheet) &&
             (sheet->Panel1->isEnabledTo(sheet) || sheet->Kontroleer->isVisibleTo(sheet)))
             return u"the result screen is shown with the exercises still open"_s;
     }

@@ -103,10 +103,10 @@ private Q_SLOTS:
                    pupil.click(w.TimerMinuten);
                    pupil.type(u"1"_s);
                    pupil.key(Qt::Key_Return, u"\r"_s);
-                   pupil.click(w.Startknop);
+                   pupil.click(w.timedRun->Startknop);
                    fakes.clock.advanceMs(61'000);
                    w.timedRun->Timer1Timer();
-                   QVERIFY(w.Panel3->isVisible());
+                   QVERIFY(w.timedRun->Panel3->isVisible());
                    w.Panel2->ShowScore(11, 10);
                })
             << QString();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("prefix not ticked")
             << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
                    // A kilometer task that no ticked box allows, with its right answer.
-                   w.rows[4].teller->setText(u"1  kilometer"_s);
+                   w.rows[4].task->setText(u"1  kilometer"_s);
                    w.rows[4].doel->setText(u"meter"_s);
                    w.ExpectedAnswerText[4] = u"1000"_s;
                })

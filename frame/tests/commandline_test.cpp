@@ -130,8 +130,8 @@ QList<Program> programs() {
              QTest::mouseClick(w.KeuzePaneelOkKnop, Qt::LeftButton);
          }},
         {u"Splitsen"_s,
-         [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s.random); },
-         {u"GroupBox1"_s},
+         [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s); },
+         frame::defaultSettingsGroups(),
          {u"MaxSplitsgetal=10"_s, u"OnderliggendeGetallen=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<splitsen::TForm1>(window);

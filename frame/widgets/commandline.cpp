@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "controls.h"
+#include "look.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -123,10 +124,13 @@ QStringList CommandLine::passedOn() const {
 }
 
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
+    QList<QWidget*> found;
+    for (const QString& name : groups)
+        if (QWidget* group = window.findChild<QWidget*>(name)) found << group;
+    for (QWidget* group : window.findChildren<QWidget*>())
+        if (isSettingsGroup(group) && !found.contains(group)) found << group;
     QList<QWidget*> controls;
-    for (const QString& name : groups) {
-        QWidget* group = window.findChild<QWidget*>(name);
-        if (!group) continue;
+    for (QWidget* group : std::as_const(found)) {
         for (QWidget* w : group->findChildren<QWidget*>())
             if (qobject_cast<SettingsField*>(w) || isSettingsButton(w)) controls << w;
     }

@@ -57,7 +57,8 @@ private:
 };
 
 // The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
-// settings groups (found by their layout names), in the order they were made.
+// settings groups (those named, found by their layout names, and every group made by
+// addSettingsGroup), in the order they were made.
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups);
 // The same as the command line describes them, with their present values as defaults.
 QList<Setting> describeSettings(QWidget& window, const QStringList& groups);

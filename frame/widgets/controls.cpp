@@ -165,6 +165,17 @@ int SettingsField::value() const {
     return ParseInteger(RememberedText).value_or(0);
 }
 
+void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
+                       std::function<void()> leave) {
+    QObject::connect(field, &SettingsField::clicked, window,
+                     [field] { field->rememberAndEmpty(); });
+    QObject::connect(field, &SettingsField::exited, window, leave);
+    QObject::connect(field, &SettingsField::enterPressed, window, [field, enter, leave] {
+        enter();
+        if (field->hasFocus()) leave(); // nothing could take the focus
+    });
+}
+
 AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent, int maxLength)
     : EventEdit(parent) {
     setObjectName(name);

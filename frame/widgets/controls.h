@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <functional>
 
 class QPushButton;
 
@@ -70,6 +71,11 @@ protected:
 // silently brings the old text back when it is not a whole number. The text to bring back is
 // remembered when the field is made and whenever it gets the focus, however it gets it (a left,
 // right or middle press, or from code), so the field never goes empty.
+//
+// The command line's contract (commandline.h): a preset finds its field by the field's layout name
+// (its objectName) inside the window's settings groups (made by addSettingsGroup), and is applied
+// through the field's own signals, as a pupil would type it: clicked, the value typed, exited. So a
+// window that handles those signals takes presets, and is locked, with nothing more to do.
 class SettingsField : public EventEdit {
     Q_OBJECT
 public:
@@ -103,6 +109,12 @@ private:
     bool takeFocusForEdit();
     bool editing_ = false;
 };
+
+// A settings field of a practice window: a click empties it and remembers its value, Enter runs
+// `enter`, which moves the focus on so that leaving follows (where the focus stays, leaving runs
+// at once), and leaving runs `leave`. The connections belong to `window`.
+void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
+                       std::function<void()> leave);
 
 // An answer edit of an exercise row: a click empties it and leaving it normalises the answer
 // (a full stop becomes the comma, blanks go, a non-number is emptied).

@@ -19,8 +19,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"),
                                      layout.timerMinutesLength, layout.timerMinutes, Instellingen);
-    TimerMinutenLabel = addCaptionLeftOf(TimerMinuten, QStringLiteral("TimerMinutenLabel"),
-                                         layout.timerCaption, colour::white);
+    TimerMinutenLabel =
+        addCaptionLeftOf(TimerMinuten, layout.timerCaptionName, layout.timerCaption, colour::white);
     Image3 =
         new ClickableImage(QStringLiteral("Image3"), printerPicture(layout.printerImage.size()),
                            layout.printerImage, Instellingen);
@@ -47,12 +47,6 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
                             {.start = [this] { startTimedSheet(); },
                              .timeUp = [this] { return checkAtTimeUp(); },
                              .reset = [this] { resetTimedSheet(); }});
-    OKKnop1 = timedRun->OKKnop1;
-    KlokVenster = timedRun->KlokVenster;
-    Startknop = timedRun->Startknop;
-    Panel3 = timedRun->Panel3;
-    countdown = timedRun->countdown;
-    Timer1 = countdown->Timer1;
 
     Panel1 = addPanel(this, QStringLiteral("Panel1"), layout.exercises, colour::activeBorder,
                       QFrame::Raised, 5);
@@ -95,6 +89,7 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     NewSeries(); // FormCreate
     random().Reseed();
+    onFirstShow(this, [this] { FormActivate(); });
 }
 
 SheetWindow::~SheetWindow() = default;
@@ -173,14 +168,6 @@ void SheetWindow::wireAnswerEdits() {
             answer(row % rows_ + 1)->setFocus(Qt::TabFocusReason);
         });
     }
-}
-
-void SheetWindow::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (activated_) return;
-    activated_ = true;
-    centreOnScreen(this);
-    FormActivate();
 }
 
 void SheetWindow::FormActivate() {

@@ -56,7 +56,7 @@ std::vector<Program> lockedPrograms() {
         locked(breukenProgram(), settings,
                {u"MaxNoemer=8"_s, u"Negatief=on"_s, u"TimerMinuten=1"_s}),
         locked(omzettenProgram(), settings, {u"Gram=on"_s, u"Kilo=on"_s, u"TimerMinuten=1"_s}),
-        locked(splitsenProgram(), {u"GroupBox1"_s}, {u"MaxSplitsgetal=20"_s}),
+        locked(splitsenProgram(), settings, {u"MaxSplitsgetal=20"_s}),
         locked(kloklezenProgram(), settings,
                {u"VierentwintigUren=on"_s, u"Romeins=on"_s, u"TimerMinuten=1"_s}),
         locked(honderdveldProgram(), settings, {u"Level=5"_s, u"Delen=on"_s, u"TimerMinuten=1"_s}),
