@@ -46,7 +46,7 @@ function(rekenen_program program)
   endif()
 
   add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${name}_window rekenen_options)
+  target_link_libraries(${program} PRIVATE ${name}_window frame_app rekenen_options)
 
   if(NOT REKENEN_TESTS)
     return()
