@@ -80,6 +80,7 @@ void TForm1::buildSettings() {
     wirePracticeField(
         this, MaxSplitsgetal, [this] { MaxSplitsgetalKeyPress(); },
         [this] { MaxSplitsgetalExit(); });
+    connect(MaxSplitsgetal, &SettingsField::entered, this, &TForm1::MaxSplitsgetalEnter);
     // Ticked or unticked, by the pupil or in code: the same rule.
     connect(OnderliggendeGetallen, &QCheckBox::toggled, this, &TForm1::OnderliggendeGetallenClick);
 }
@@ -254,6 +255,13 @@ void TForm1::VolgendeOefeningClick() {
     showExerciseNumber(ParseInteger(Reeksteller->text()).value_or(0) + 1);
     PointsMax += 1;
     NewExercise();
+}
+
+void TForm1::MaxSplitsgetalEnter() {
+    // Remembered whenever the field gets the focus, also in an edit that was never left (another
+    // window took the focus), so it is always the last whole number the field held.
+    if (!IsNotInteger(MaxSplitsgetal->text()))
+        MaxSplitsgetal->RememberedText = MaxSplitsgetal->text();
 }
 
 void TForm1::MaxSplitsgetalExit() {

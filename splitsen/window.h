@@ -58,6 +58,7 @@ public:
     void VolgendeOefeningClick();
     void Label3MouseDown();
     void Label3MouseUp();
+    void MaxSplitsgetalEnter();
     void MaxSplitsgetalExit();
     void MaxSplitsgetalKeyPress();
     void OnderliggendeGetallenClick();
