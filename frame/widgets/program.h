@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 
 namespace frame {
@@ -24,10 +25,14 @@ struct ProgramStart {
 };
 
 template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
-    const CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
+    CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
     if (commandLine.finished()) return commandLine.exitStatus();
+    if (commandLine.zoomNeedsScreen())
+        commandLine.fitZoom(argc, argv, [] { return std::make_unique<Window>(); });
     startReadingFontConfiguration();
+    commandLine.setApplicationScale();
     QApplication app(argc, argv);
+    commandLine.restoreDesktopScale();
     prepareApplication(app);
     setProgramIdentity(start.name);
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
