@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QtMath>
 #include <QWidget>
 #include <cstdio>
 #include <vector>
@@ -63,6 +64,23 @@ QWidget* findControl(QWidget& window, const QStringList& groups, const QString& 
     for (QWidget* w : settingsControls(window, groups))
         if (w->objectName() == name) return w;
     return nullptr;
+}
+
+// A zoomed window placed where its layout puts it can reach past the screen's edge, though it
+// fits: it moves in, so far as needed, with room for its frame (not zoomed: the desktop's).
+void keepOnScreen(QWidget& window, double zoom) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = (window.windowFlags() & Qt::FramelessWindowHint)
+                            ? QSize()
+                            : QSize(qCeil(kAssumedWindowFrame.width() / zoom),
+                                    qCeil(kAssumedWindowFrame.height() / zoom));
+    const QSize outer = window.size() + frame;
+    QPoint at = window.pos();
+    at.setX(qMax(available.left(), qMin(at.x(), available.right() + 1 - outer.width())));
+    at.setY(qMax(available.top(), qMin(at.y(), available.bottom() + 1 - outer.height())));
+    window.move(at);
 }
 
 } // namespace
@@ -171,6 +189,7 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
     }
     applyPresets(window, options_.presets, groups);
     if (options_.lock) new SettingsLock(window, groups); // owned by the window
+    if (zoom_ != 1) keepOnScreen(window, zoom_);
     reportDrawnAccessibleGeometry();
     return std::nullopt;
 }
