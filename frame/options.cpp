@@ -192,11 +192,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
         options.zoomFit = options.zoomText == u"fit"_s;
         if (!options.zoomFit) options.zoom = zoomFactor(values.first());
         if (!options.zoomFit && !options.zoom) {
-            options.error = refusal(program,
-                                    u"--zoom neemt fit of een getal van 1 tot en met 4 "
-                                    u"(bijvoorbeeld 1,5 of 2), niet '%1'."_s.arg(
-                                        shortened(values.first())),
-                                    u"--help"_s, set);
+            options.error =
+                refusal(program,
+                        u"--zoom neemt fit of een getal van 1 tot en met 4 "
+                        u"(bijvoorbeeld 1,5 of 2), niet '%1'."_s.arg(shortened(values.first())),
+                        u"--help"_s, set);
             options.zoomText.clear();
             return options;
         }
@@ -208,11 +208,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     for (const QString& value : parser.values(preset)) {
         const qsizetype equals = value.indexOf(u'=');
         if (equals <= 0) {
-            options.error = refusal(
-                program,
-                u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '%1'."_s.arg(
-                    shortened(value)),
-                u"--help"_s);
+            options.error =
+                refusal(program,
+                        u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '%1'."_s.arg(
+                            shortened(value)),
+                        u"--help"_s);
             return options;
         }
         options.presets.append({value.left(equals), value.mid(equals + 1)});
@@ -256,11 +256,11 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                 u"%1 ligt vast (%2) en kan niet ingesteld worden."_s.arg(named(*it), it->value),
                 u"--list-settings"_s);
         if (!accepts(*it, p.value))
-            return refusal(program,
-                           u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(
-                               named(*it), kindText(it->kind), acceptsText(*it),
-                               shortened(p.value)),
-                           u"--list-settings"_s);
+            return refusal(
+                program,
+                u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(named(*it), kindText(it->kind),
+                                                              acceptsText(*it), shortened(p.value)),
+                u"--list-settings"_s);
         if (it->kind == Setting::Kind::Radio) {
             if (const Setting* other = radioOn.value(it->group))
                 return refusal(program,

@@ -62,7 +62,7 @@ TEST(CommandLine, ZoomFromOneToFour) {
 // Delen (887 x 647) on a 1920 x 1080 board and a 1366 x 768 laptop.
 TEST(CommandLine, FittingZoomIsTheLargestThatFits) {
     const QSize delen(887, 647), frame(8, 40);
-    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, {}, {1920, 1080}), 1.66);  // 1074 high
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, {}, {1920, 1080}), 1.66);   // 1074 high
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1920, 1080}), 1.6); // 1036 + 40
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1366, 768}), 1.12); // 725 + 40
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {4000, 3000}), 4.0);
@@ -240,9 +240,9 @@ TEST(Presets, ALongRefusedValueIsCutInTheMessage) {
 
 TEST(Texts, HelpListsEveryOptionWithAnExample) {
     const QString help = frame::helpText(u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
-    for (const QString& option : {u"--help"_s, u"--version"_s, u"--set NAAM=WAARDE"_s,
-                                  u"--list-settings"_s, u"--lock"_s, u"--zoom FACTOR"_s,
-                                  u"--check"_s})
+    for (const QString& option :
+         {u"--help"_s, u"--version"_s, u"--set NAAM=WAARDE"_s, u"--list-settings"_s, u"--lock"_s,
+          u"--zoom FACTOR"_s, u"--check"_s})
         EXPECT_TRUE(help.contains(option)) << option.toStdString();
     EXPECT_TRUE(help.startsWith(u"Gebruik: Delen [opties]"_s));
     EXPECT_TRUE(help.contains(u"Delen --set Term2=5 --lock\n"_s));
@@ -262,11 +262,10 @@ TEST(Texts, VersionIsTheProgramsAndTheSuites) {
               u"Delen v.7.01 (Rekenen %1)\n"_s.arg(frame::suiteVersion()));
     EXPECT_EQ(frame::versionText(u"Rekenen"_s), u"Rekenen %1\n"_s.arg(frame::suiteVersion()));
     EXPECT_FALSE(frame::suiteVersion().isEmpty());
-    for (const auto& [caption, version] :
-         {std::pair{u"Delen v.7.01 (QVK)"_s, u"v.7.01"_s},
-          {u"Kloklezen v.2.1 (QVK)"_s, u"v.2.1"_s},
-          {u"Splitsen v.1(QVK)"_s, u"v.1"_s},
-          {u"Rekenen"_s, QString()}})
+    for (const auto& [caption, version] : {std::pair{u"Delen v.7.01 (QVK)"_s, u"v.7.01"_s},
+                                           {u"Kloklezen v.2.1 (QVK)"_s, u"v.2.1"_s},
+                                           {u"Splitsen v.1(QVK)"_s, u"v.1"_s},
+                                           {u"Rekenen"_s, QString()}})
         EXPECT_EQ(frame::versionInCaption(caption), version) << caption.toStdString();
 }
 

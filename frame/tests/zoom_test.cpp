@@ -42,9 +42,9 @@ private Q_SLOTS:
             return QRect(QPoint(100, 60) + 2 * control->mapTo(w.get(), QPoint(0, 0)),
                          2 * control->size());
         };
-        for (QWidget* control : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->Term1),
-                                 static_cast<QWidget*>(w->Kontroleer),
-                                 static_cast<QWidget*>(w->mark(1))}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->Term1),
+              static_cast<QWidget*>(w->Kontroleer), static_cast<QWidget*>(w->mark(1))}) {
             QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(control);
             QVERIFY(reported);
             QCOMPARE(reported->rect(), drawn(control));

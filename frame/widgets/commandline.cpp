@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QtMath>
 #include <QWidget>
+#include <QtMath>
 #include <cstdio>
 #include <vector>
 
@@ -106,8 +106,7 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         return;
     }
     if (options_.zoom) zoom_ = *options_.zoom;
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        desktopScale_ = qgetenv("QT_SCALE_FACTOR");
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) desktopScale_ = qgetenv("QT_SCALE_FACTOR");
     // These need the window, not a screen.
     if (options_.version || options_.listSettings || options_.check) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -146,8 +145,8 @@ void CommandLine::fitZoom(int argc, char** argv,
                         QGuiApplication::platformName() != u"offscreen"_s;
     const QSize frame = framed ? kAssumedWindowFrame : QSize();
     const double largest = options_.zoomFit ? kLargestZoom : zoom_;
-    const double fitting = fittingZoom(window->size(), frame, screen->availableGeometry().size(),
-                                       largest);
+    const double fitting =
+        fittingZoom(window->size(), frame, screen->availableGeometry().size(), largest);
     if (!options_.zoomFit && fitting < zoom_)
         print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
     zoom_ = fitting;

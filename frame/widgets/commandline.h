@@ -61,7 +61,8 @@ public:
     // settles the zoom: the largest factor at which the window (with its frame) fits the
     // available area of its screen, for fit; for a factor, that factor or, when it does not fit,
     // the largest that does, with one line on standard error.
-    void fitZoom(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+    void fitZoom(int argc, char** argv,
+                 const std::function<std::unique_ptr<QWidget>()>& makeWindow);
     // The zoom settled on (1 without --zoom).
     double zoom() const { return zoom_; }
 
