@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     if (!frame::setProgramIdentity(u"Rekenen"_s)) QApplication::setWindowIcon(rekenen::logoIcon());
     // The programs it starts get its --zoom, and nothing else.
     rekenen::DetachedProcessStarter starter(commandLine.passedOn());
+    frame::reportDrawnAccessibleGeometry(); // before the first widget
     rekenen::TForm1 window(rekenen::Installation::current(), starter);
-    frame::reportDrawnAccessibleGeometry();
     window.show();
     // Without a window manager (a virtual screen) nothing would make the menu active, and its
     // first activation is what makes the desktop item.

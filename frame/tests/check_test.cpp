@@ -9,12 +9,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     QString out, err;
 };
 
-Run runWithoutScreen(const QString& program, const QStringList& arguments) {
+Outcome runWithoutScreen(const QString& program, const QStringList& arguments) {
     static QTemporaryDir runtime; // a session's own folder, as a login over ssh has one
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
@@ -84,10 +84,14 @@ TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
         {delen, {u"--set"_s, u"Term2=5"_s, u"--lock"_s}, 1, {}, u"Delen"_s + noScreen},
         {menu, {u"--zoom"_s, u"2"_s}, 1, {}, u"Rekenen"_s + noScreen},
         // What needs no window on the screen still works.
-        {delen, {u"--version"_s}, 0, u"Delen v.7.01 (Rekenen %1)\n"_s.arg(REKENEN_VERSION), {}},
+        {delen,
+         {u"--version"_s},
+         0,
+         u"Delen v.7.01 (Rekenen %1)\n"_s.arg(QStringLiteral(REKENEN_VERSION)),
+         {}},
     };
     for (const auto& c : cases) {
-        const Run run = runWithoutScreen(c.program, c.arguments);
+        const Outcome run = runWithoutScreen(c.program, c.arguments);
         const std::string line = (c.program + u' ' + c.arguments.join(u' ')).toStdString();
         EXPECT_EQ(run.status, c.status) << line;
         EXPECT_EQ(run.out, c.out) << line;

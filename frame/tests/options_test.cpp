@@ -62,13 +62,13 @@ TEST(CommandLine, ZoomFromOneToFour) {
 // Delen (887 x 647) on a 1920 x 1080 board and a 1366 x 768 laptop.
 TEST(CommandLine, FittingZoomIsTheLargestThatFits) {
     const QSize delen(887, 647), frame(8, 40);
-    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, {}, {1920, 1080}), 1.66);   // 1074 high
-    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1920, 1080}), 1.6); // 1036 + 40
-    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1366, 768}), 1.12); // 725 + 40
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, {0, 0}, {1920, 1080}), 1.66); // 1074 high
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1920, 1080}), 1.6);   // 1036 + 40
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1366, 768}), 1.12);   // 725 + 40
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {4000, 3000}), 4.0);
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {4000, 3000}, 2.0), 2.0);
     EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1024, 600}), 1.0); // not even at 1
-    EXPECT_DOUBLE_EQ(frame::fittingZoom({429, 467}, {}, {1920, 1080}), 2.31);
+    EXPECT_DOUBLE_EQ(frame::fittingZoom({429, 467}, {0, 0}, {1920, 1080}), 2.31);
 }
 
 // The options Qt reads itself stay Qt's: they are neither refused nor read as ours.

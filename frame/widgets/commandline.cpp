@@ -1,7 +1,6 @@
 #include "commandline.h"
 
 #include "controls.h"
-#include "scaledaccessible.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -73,7 +72,7 @@ void keepOnScreen(QWidget& window, double zoom) {
     if (!screen) return;
     const QRect available = screen->availableGeometry();
     const QSize frame = (window.windowFlags() & Qt::FramelessWindowHint)
-                            ? QSize()
+                            ? QSize(0, 0)
                             : QSize(qCeil(kAssumedWindowFrame.width() / zoom),
                                     qCeil(kAssumedWindowFrame.height() / zoom));
     const QSize outer = window.size() + frame;
@@ -143,7 +142,7 @@ void CommandLine::fitZoom(int argc, char** argv,
     // they are only known once the window is shown, so this leaves room for a usual frame.
     const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint) &&
                         QGuiApplication::platformName() != u"offscreen"_s;
-    const QSize frame = framed ? kAssumedWindowFrame : QSize();
+    const QSize frame = framed ? kAssumedWindowFrame : QSize(0, 0);
     const double largest = options_.zoomFit ? kLargestZoom : zoom_;
     const double fitting =
         fittingZoom(window->size(), frame, screen->availableGeometry().size(), largest);
@@ -189,7 +188,6 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
     applyPresets(window, options_.presets, groups);
     if (options_.lock) new SettingsLock(window, groups); // owned by the window
     if (zoom_ != 1) keepOnScreen(window, zoom_);
-    reportDrawnAccessibleGeometry();
     return std::nullopt;
 }
 

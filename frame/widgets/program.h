@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "identity.h"
 #include "look.h"
+#include "scaledaccessible.h"
 
 #include <QApplication>
 #include <QString>
@@ -36,6 +37,7 @@ template <class Window> int runExerciseProgram(int argc, char** argv, const Prog
     prepareApplication(app);
     setProgramIdentity(start.name);
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
+    reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
     Window window;
     if (start.centred) centreOnScreen(&window);
     if (const auto status = commandLine.applyTo(window, start.settingsGroups)) return *status;

@@ -26,11 +26,6 @@ QPoint toDrawn(QPoint p, const QScreen& screen) {
     return origin + (p - origin) * screen.devicePixelRatio();
 }
 
-QPoint fromDrawn(QPoint p, const QScreen& screen) {
-    const QPoint origin = screen.geometry().topLeft();
-    return origin + (p - origin) / screen.devicePixelRatio();
-}
-
 // Qt's own interface for the widget with its place and size given in drawn pixels; everything
 // else is Qt's own. The interfaces it hands out (parent, children, relations) are asked of the
 // cache, so they are scaled too.
@@ -47,11 +42,9 @@ public:
         return {toDrawn(r.topLeft(), *screen),
                 QSize(qRound(r.width() * factor), qRound(r.height() * factor))};
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QScreen* screen = screenOf(own_->object());
-        const QPoint p = screen ? fromDrawn(QPoint(x, y), *screen) : QPoint(x, y);
-        return own_->childAt(p.x(), p.y());
-    }
+    // Qt finds the child by the children's own rectangles, which are drawn ones too: the point
+    // stays in drawn pixels.
+    QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
 
     bool isValid() const override { return own_->isValid(); }
     QObject* object() const override { return own_->object(); }

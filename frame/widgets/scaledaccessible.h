@@ -6,9 +6,10 @@
 
 namespace frame {
 
-// Installs it when the primary screen is scaled; does nothing otherwise. Call it once the window
-// is made: it must be the last interface factory installed, so that it is asked first and can
-// wrap whatever the others make.
+// Installs it when the primary screen is scaled; does nothing otherwise. Call it once the
+// application object is made and before the first widget: a widget's interface can be made as the
+// widget is (its first text change asks for it), and is kept. It must be the last interface
+// factory installed, so that it is asked first and wraps whatever the others make.
 void reportDrawnAccessibleGeometry();
 
 } // namespace frame
