@@ -49,11 +49,11 @@ fail() {
   exit 1
 }
 
-# Waits for a window with this exact name and prints its id.
+# Waits for a window whose name matches this pattern and prints its id.
 window() {
   local id
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
@@ -64,16 +64,24 @@ size() { # the window's size on the screen, WIDTHxHEIGHT
   xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# Delen's window, by its caption; the processes started here, and Delen started by the menu, end
+# with the check.
+delen='^Delen v\.7\.01 \(QVK\)$'
 started=()
-trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
-delen=Delen\ v.7.01\ \(QVK\)
+stop() {
+  local p
+  for p in $(xdotool search --name "$delen" getwindowpid %@ 2>/dev/null) "${started[@]}"; do
+    kill "$p" 2>/dev/null || true
+  done
+}
+trap stop EXIT
 
 case "$scenario" in
   menu-starts) # zoom, the desktop's own scale, Delen's expected size
     zoom=$1 desktop=$2 expected=$3
     QT_SCALE_FACTOR=$desktop "$REKENEN_MENU" --zoom "$zoom" &
     started+=($!)
-    menu=$(window Rekenen)
+    menu=$(window '^Rekenen$')
     # The Delen button, at 17,234 and 189 x 40 in the menu's layout, clicked where it is drawn.
     width=$(size "$menu")
     factor=$(awk -v w="${width%x*}" 'BEGIN {print w / 429}')
@@ -88,8 +96,7 @@ case "$scenario" in
     [ "$shown" = "$expected" ] ||
       fail "--zoom $zoom on a desktop scale of $desktop: Delen is $shown, expected $expected"
     # What the menu passed on is its --zoom and the desktop's own scale, not its own.
-    pid=$(xdotool search --name "^$delen\$" getwindowpid | head -1)
-    started+=("$pid")
+    pid=$(xdotool search --name "$delen" getwindowpid | head -1)
     tr '\0' '\n' <"/proc/$pid/environ" | grep -qx "QT_SCALE_FACTOR=$desktop" ||
       fail "Delen's environment holds $(tr '\0' '\n' <"/proc/$pid/environ" | grep QT_SCALE)"
     ;;
