@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -48,12 +49,25 @@ QString qtOptionName(const QString& argument) {
     return {};
 }
 
-QString see(const QString& program, const QString& option) {
-    return u"\nZie '%1 %2'."_s.arg(program, option);
+QString see(const QString& command, const QString& option) {
+    return u"\nZie '%1 %2'."_s.arg(command, option);
 }
 
-QString refusal(const QString& program, const QString& text, const QString& option) {
-    return program + u": "_s + text + see(program, option);
+// The menu is started by the command "rekenen"; a program by its own name.
+QString commandOf(const QString& program, OptionSet set) {
+    return set == OptionSet::Menu ? program.toLower() : program;
+}
+
+QString refusal(const QString& program, const QString& text, const QString& option,
+                OptionSet set = OptionSet::Program) {
+    return program + u": "_s + text + see(commandOf(program, set), option);
+}
+
+// A value echoed in a refusal: a long one is cut, so that the message stays readable.
+QString shortened(const QString& value) {
+    constexpr qsizetype kLongest = 40;
+    if (value.size() <= kLongest) return value;
+    return value.left(kLongest) + u"… (%1 tekens)"_s.arg(value.size());
 }
 
 std::optional<double> zoomFactor(const QString& text) {
@@ -126,9 +140,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     const QCommandLineOption preset(u"set"_s, QString(), u"NAAM=WAARDE"_s);
     const QCommandLineOption list(u"list-settings"_s);
     const QCommandLineOption lock(u"lock"_s);
+    const QCommandLineOption check(u"check"_s);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
+    parser.addOption(check);
     if (set == OptionSet::Program) {
         parser.addOption(preset);
         parser.addOption(list);
@@ -138,10 +154,10 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     if (!parser.parse(args)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
-            options.error =
-                refusal(program,
-                        u"onbekende optie '%1%2'."_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name),
-                        u"--help"_s);
+            options.error = refusal(program,
+                                    u"onbekende optie '%1%2'."_s.arg(
+                                        name.size() == 1 ? u"-"_s : u"--"_s, shortened(name)),
+                                    u"--help"_s, set);
         } else {
             // The one other refusal of the parser: an option that takes a value got none.
             const QString last = args.last();
@@ -150,34 +166,40 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
                 refusal(program,
                         u"bij %1 hoort een waarde (%2 %3)."_s.arg(
                             option, option, option == u"--zoom"_s ? u"FACTOR"_s : u"NAAM=WAARDE"_s),
-                        u"--help"_s);
+                        u"--help"_s, set);
         }
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
         options.error = refusal(
-            program, u"onverwacht argument '%1'."_s.arg(parser.positionalArguments().first()),
-            u"--help"_s);
+            program,
+            u"onverwacht argument '%1'."_s.arg(shortened(parser.positionalArguments().first())),
+            u"--help"_s, set);
         return options;
     }
 
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.check = parser.isSet(check);
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         if (values.size() > 1) {
-            options.error = refusal(program, u"--zoom is meer dan eens gegeven."_s, u"--help"_s);
-            return options;
-        }
-        options.zoom = zoomFactor(values.first());
-        if (!options.zoom) {
-            options.error = refusal(program,
-                                    u"--zoom neemt een getal van 1 tot en met 4 (bijvoorbeeld "
-                                    u"1,5 of 2), niet '%1'."_s.arg(values.first()),
-                                    u"--help"_s);
+            options.error =
+                refusal(program, u"--zoom is meer dan eens gegeven."_s, u"--help"_s, set);
             return options;
         }
         options.zoomText = values.first().trimmed();
+        options.zoomFit = options.zoomText == u"fit"_s;
+        if (!options.zoomFit) options.zoom = zoomFactor(values.first());
+        if (!options.zoomFit && !options.zoom) {
+            options.error =
+                refusal(program,
+                        u"--zoom neemt fit of een getal van 1 tot en met 4 "
+                        u"(bijvoorbeeld 1,5 of 2), niet '%1'."_s.arg(shortened(values.first())),
+                        u"--help"_s, set);
+            options.zoomText.clear();
+            return options;
+        }
     }
     if (set == OptionSet::Menu) return options;
 
@@ -186,10 +208,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     for (const QString& value : parser.values(preset)) {
         const qsizetype equals = value.indexOf(u'=');
         if (equals <= 0) {
-            options.error = refusal(
-                program,
-                u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=10), niet '%1'."_s.arg(value),
-                u"--help"_s);
+            options.error =
+                refusal(program,
+                        u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '%1'."_s.arg(
+                            shortened(value)),
+                        u"--help"_s);
             return options;
         }
         options.presets.append({value.left(equals), value.mid(equals + 1)});
@@ -220,7 +243,8 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
         const auto it = std::find_if(settings.cbegin(), settings.cend(),
                                      [&](const Setting& s) { return s.name == p.name; });
         if (it == settings.cend())
-            return refusal(program, u"'%1' is geen instelling van %2."_s.arg(p.name, program),
+            return refusal(program,
+                           u"'%1' is geen instelling van %2."_s.arg(shortened(p.name), program),
                            u"--list-settings"_s);
         if (seen.contains(p.name))
             return refusal(program, u"%1 is meer dan eens ingesteld."_s.arg(named(*it)),
@@ -232,10 +256,11 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                 u"%1 ligt vast (%2) en kan niet ingesteld worden."_s.arg(named(*it), it->value),
                 u"--list-settings"_s);
         if (!accepts(*it, p.value))
-            return refusal(program,
-                           u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(
-                               named(*it), kindText(it->kind), acceptsText(*it), p.value),
-                           u"--list-settings"_s);
+            return refusal(
+                program,
+                u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(named(*it), kindText(it->kind),
+                                                              acceptsText(*it), shortened(p.value)),
+                u"--list-settings"_s);
         if (it->kind == Setting::Kind::Radio) {
             if (const Setting* other = radioOn.value(it->group))
                 return refusal(program,
@@ -249,10 +274,11 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
 }
 
 QString helpText(const QString& program, OptionSet set, const QString& example) {
-    QString t = u"Gebruik: %1 [opties]\n\n"_s.arg(program);
+    const QString command = commandOf(program, set);
+    QString t = u"Gebruik: %1 [opties]\n\n"_s.arg(command);
     t += u"Opties:\n"_s;
     t += u"  -h, --help            Toont deze hulp en stopt.\n"_s;
-    t += u"  -v, --version         Toont de versie van Rekenen en stopt.\n"_s;
+    t += u"  -v, --version         Toont de versie en stopt.\n"_s;
     if (set == OptionSet::Program) {
         t += u"  --set NAAM=WAARDE     Stelt een instelling vooraf in, voor het eerste blad of de\n"
              u"                        eerste opgave; mag vaker gegeven worden. Een getalveld\n"
@@ -265,22 +291,64 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
              u"                        programma loopt: de leerling kan ze niet wijzigen.\n"_s;
     }
     t += u"  --zoom FACTOR         Toont het hele venster FACTOR keer zo groot, van 1 tot en\n"
-         u"                        met 4 (bijvoorbeeld 1,5 of 2), voor een digitaal bord.\n"_s;
+         u"                        met 4 (bijvoorbeeld 1,5 of 2), voor een digitaal bord.\n"
+         u"                        Met fit zo groot als op het scherm past; een factor die\n"
+         u"                        niet past, wordt verlaagd tot hij past.\n"_s;
     if (set == OptionSet::Menu)
         t += u"                        De programma's die het menu start, krijgen dezelfde\n"
              u"                        --zoom mee.\n"_s;
+    t += u"  --check               Controleert de opdrachtregel zoals een start dat doet,\n"
+         u"                        zonder venster en zonder scherm: toont \"in orde\"\n"
+         u"                        (afsluitstatus 0) of de melding (afsluitstatus 2).\n"_s;
     t += u"\nVoorbeelden:\n"_s;
     if (set == OptionSet::Program) {
-        t += u"  %1 --list-settings\n"_s.arg(program);
-        t += u"  %1 --set %2 --lock\n"_s.arg(program, example);
+        t += u"  %1 --list-settings\n"_s.arg(command);
+        t += u"  %1 --set %2 --lock\n"_s.arg(command, example);
+        t += u"  %1 --set %2 --lock --check\n"_s.arg(command, example);
     }
-    t += u"  %1 --zoom 2\n"_s.arg(program);
+    t += u"  %1 --zoom fit\n"_s.arg(command);
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);
     return t;
 }
 
-QString versionText(const QString& program) {
-    return u"%1 (Rekenen) %2\n"_s.arg(program, suiteVersion());
+QString versionText(const QString& program, const QString& programVersion) {
+    if (programVersion.isEmpty()) return u"%1 %2\n"_s.arg(program, suiteVersion());
+    return u"%1 %2 (Rekenen %3)\n"_s.arg(program, programVersion, suiteVersion());
+}
+
+QString checkedText() {
+    return u"in orde\n"_s;
+}
+
+QString noScreenText(const QString& program) {
+    return u"%1: dit programma heeft een scherm nodig, maar er is er geen (DISPLAY en "
+           u"WAYLAND_DISPLAY zijn niet gezet). Met --check wordt de opdrachtregel zonder scherm "
+           u"gecontroleerd.\n"_s.arg(program);
+}
+
+QString zoomLoweredText(const QString& program, const QString& asked, double factor) {
+    return u"%1: --zoom %2 past niet op dit scherm; het venster komt %3 keer zo groot.\n"_s.arg(
+        program, asked, FormatNumber(static_cast<long double>(factor)));
+}
+
+QString versionInCaption(const QString& caption) {
+    static const QRegularExpression version(u"v\\.\\s?[0-9]+(\\.[0-9]+)*"_s);
+    return version.match(caption).captured();
+}
+
+double fittingZoom(QSize window, QSize frame, QSize available, double largest) {
+    // In hundredths, so that the factor read back is the one that was checked.
+    const auto fits = [&](int hundredths) {
+        const auto scaled = [&](int length) {
+            return static_cast<int>(std::ceil(length * hundredths / 100.0));
+        };
+        return scaled(window.width()) + frame.width() <= available.width() &&
+               scaled(window.height()) + frame.height() <= available.height();
+    };
+    int best = static_cast<int>(std::lround(kSmallestZoom * 100));
+    for (int h = best + 1; h <= static_cast<int>(std::lround(largest * 100)); ++h)
+        if (fits(h)) best = h;
+    return best / 100.0;
 }
 
 QString settingsListText(const QString& program, const QList<Setting>& settings) {

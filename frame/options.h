@@ -6,6 +6,7 @@
 // line: the options only add.
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,9 @@ namespace frame {
 
 // The exit status of a program whose command line or preset was refused.
 inline constexpr int kRefusedStatus = 2;
+
+// The exit status of a program started without a screen to show its window on.
+inline constexpr int kNoScreenStatus = 1;
 
 // The smallest and largest zoom factor.
 inline constexpr double kSmallestZoom = 1.0;
@@ -33,14 +37,16 @@ struct Options {
     bool version = false;
     bool listSettings = false;
     bool lock = false;
+    bool check = false; // check the command line as a start would, and stop
     std::optional<double> zoom;
-    QString zoomText; // the factor as given, passed on by the menu
+    bool zoomFit = false; // --zoom fit: the largest factor at which the window fits its screen
+    QString zoomText;     // the factor as given ("1,5", "fit"), passed on by the menu
     QList<Preset> presets;
     QString error;
 };
 
 // Which options a program reads: the exercise programs all of them, the menu only --help,
-// --version and --zoom (it has no settings).
+// --version, --check and --zoom (it has no settings).
 enum class OptionSet { Program, Menu };
 
 // Reads the arguments (the program's path first, as argv gives them). The options Qt reads
@@ -76,10 +82,25 @@ QString acceptsText(const Setting& setting);
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program);
 
-// The texts the command line prints.
+// The texts the command line prints. The program's own version is the one its window shows
+// ("v.7.01"); the menu has none.
 QString helpText(const QString& program, OptionSet set, const QString& example);
-QString versionText(const QString& program);
+QString versionText(const QString& program, const QString& programVersion = {});
 QString settingsListText(const QString& program, const QList<Setting>& settings);
+// What --check prints for a command line that a start would accept.
+QString checkedText();
+// The one line of a normal start without a screen.
+QString noScreenText(const QString& program);
+// The one line of a zoom lowered so that the window fits its screen.
+QString zoomLoweredText(const QString& program, const QString& asked, double factor);
+
+// The version in a window's caption: "v.7.01" from "Delen v.7.01 (QVK)", or empty.
+QString versionInCaption(const QString& caption);
+
+// The largest factor from kSmallestZoom to `largest`, in hundredths, at which a window of
+// `window` pixels with a frame of `frame` (both at the desktop's own scale) fits in `available`.
+// A window that does not fit even at kSmallestZoom gets kSmallestZoom.
+double fittingZoom(QSize window, QSize frame, QSize available, double largest = kLargestZoom);
 
 // The suite's version, from the build ("1.0").
 QString suiteVersion();

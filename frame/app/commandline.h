@@ -1,12 +1,17 @@
 #pragma once
-// The command line of a program of the suite, read in main() in two steps: before the application
-// object is made (help, version, a refused option, and the zoom, which Qt must know before it
-// makes its first window), and once the window is made, before it is shown (the list of
-// settings, the presets and the lock). Without any option nothing changes.
+// The command line of a program of the suite, read in main() in steps: before the application
+// object is made (help, a refused option, a start without a screen), the zoom (Qt must know it
+// before it makes its first window, and fitting it to the screen needs the window measured in an
+// application object of its own), and once the window is made, before it is shown (the version,
+// the list of settings, the check, the presets and the lock). Without any option nothing changes.
 //
-//     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=10"_s);
+//     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
 //     if (commandLine.finished()) return commandLine.exitStatus();
+//     if (commandLine.zoomNeedsScreen())
+//         commandLine.fitZoom(argc, argv, [] { return std::make_unique<delen::TForm1>(); });
+//     commandLine.setApplicationScale();
 //     QApplication app(argc, argv);
+//     commandLine.restoreDesktopScale();
 //     delen::TForm1 window;
 //     if (const auto status = commandLine.applyTo(window)) return *status;
 //     window.show();
@@ -16,6 +21,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,11 +37,16 @@ class SettingsField;
 // The settings group of every exercise window.
 QStringList defaultSettingsGroups();
 
+// The room left for the desktop's title bar and borders around a framed window when the zoom is
+// fitted to the screen (at the desktop's own scale): they are only known once a window is shown.
+inline constexpr QSize kAssumedWindowFrame{8, 40};
+
 class CommandLine {
 public:
-    // Reads the command line. Help and version are printed here, and a refused option is
-    // reported on standard error; finished() then tells main() to end with exitStatus(). A zoom
-    // sets Qt's scale factor for the application object still to be made.
+    // Reads the command line. Help is printed here, and a refused option or a start without a
+    // screen is reported on standard error; finished() then tells main() to end with
+    // exitStatus(). The version, the list of settings and the check need the window but no
+    // screen: they run offscreen.
     CommandLine(int argc, char** argv, const QString& program, OptionSet set = OptionSet::Program,
                 const QString& example = {});
 
@@ -41,20 +54,46 @@ public:
     int exitStatus() const { return status_.value_or(0); }
     const Options& options() const { return options_; }
 
-    // With the window made and not yet shown: prints its settings (--list-settings) and returns 0,
-    // or checks the presets against its settings and refuses them (a message on standard error,
-    // kRefusedStatus) or applies them and the lock. Returns a status when the program ends here.
+    // Whether the zoom asked for depends on the screen: --zoom fit, or a factor above 1 that may
+    // not fit.
+    bool zoomNeedsScreen() const;
+    // Makes the window in an application object of its own, at the desktop's own scale, and
+    // settles the zoom: the largest factor at which the window (with its frame) fits the
+    // available area of its screen, for fit; for a factor, that factor or, when it does not fit,
+    // the largest that does, with one line on standard error.
+    void fitZoom(int argc, char** argv,
+                 const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+    // The zoom settled on (1 without --zoom).
+    double zoom() const { return zoom_; }
+
+    // Around the making of the application object: Qt reads its scale factor there. The desktop's
+    // own factor stays the base the zoom multiplies; afterwards the environment is the desktop's
+    // again, so that a program started from here gets the desktop's factor, not this one.
+    void setApplicationScale() const;
+    void restoreDesktopScale() const;
+
+    // With the window made and not yet shown: prints the version or its settings
+    // (--list-settings) and returns 0, or checks the presets against its settings and refuses
+    // them (a message on standard error, kRefusedStatus); with --check it prints "in orde" and
+    // returns 0, else it applies them and the lock. Returns a status when the program ends here.
     std::optional<int> applyTo(QWidget& window,
                                const QStringList& groups = defaultSettingsGroups()) const;
 
-    // The arguments the menu passes to every program it starts: its own --zoom, or nothing.
+    // The arguments the menu passes to every program it starts: its own --zoom as given (fit
+    // too: each program fits itself), or nothing.
     QStringList passedOn() const;
 
 private:
     QString program_;
     Options options_;
     std::optional<int> status_;
+    double zoom_ = 1;
+    std::optional<QByteArray> desktopScale_; // QT_SCALE_FACTOR as the desktop set it
 };
+
+// Whether this start has a screen to show a window on: the platform Qt will use (from -platform,
+// QT_QPA_PLATFORM or the desktop's default) and the display it needs.
+bool hasScreen(const QStringList& arguments);
 
 // The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
 // settings groups (those named, found by their layout names, and every group made by

@@ -36,6 +36,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(parse({u"--help"_s}).help);
     EXPECT_TRUE(parse({u"-v"_s}).version);
     EXPECT_TRUE(parse({u"--version"_s}).version);
+    EXPECT_TRUE(parse({u"--check"_s}).check);
+    EXPECT_TRUE(parse({u"--check"_s, u"--zoom"_s, u"fit"_s}, OptionSet::Menu).check);
 }
 
 TEST(CommandLine, ZoomFromOneToFour) {
@@ -48,6 +50,25 @@ TEST(CommandLine, ZoomFromOneToFour) {
         ASSERT_TRUE(o.zoom) << text.toStdString();
         EXPECT_DOUBLE_EQ(*o.zoom, factor);
     }
+    // fit: the factor is the screen's to give, and passed on as it was given.
+    const frame::Options fit = parse({u"--zoom"_s, u"fit"_s});
+    EXPECT_TRUE(fit.error.isEmpty());
+    EXPECT_TRUE(fit.zoomFit);
+    EXPECT_FALSE(fit.zoom);
+    EXPECT_EQ(fit.zoomText, u"fit"_s);
+}
+
+// The largest factor, in hundredths, at which the window and its frame fit the available area:
+// Delen (887 x 647) on a 1920 x 1080 board and a 1366 x 768 laptop.
+TEST(CommandLine, FittingZoomIsTheLargestThatFits) {
+    const QSize delen(887, 647), frame(8, 40);
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, {0, 0}, {1920, 1080}), 1.66); // 1074 high
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1920, 1080}), 1.6);   // 1036 + 40
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1366, 768}), 1.12);   // 725 + 40
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {4000, 3000}), 4.0);
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {4000, 3000}, 2.0), 2.0);
+    EXPECT_DOUBLE_EQ(frame::fittingZoom(delen, frame, {1024, 600}), 1.0); // not even at 1
+    EXPECT_DOUBLE_EQ(frame::fittingZoom({429, 467}, {0, 0}, {1920, 1080}), 2.31);
 }
 
 // The options Qt reads itself stay Qt's: they are neither refused nor read as ours.
@@ -77,40 +98,53 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
          u"Delen: bij --zoom hoort een waarde (--zoom FACTOR).\nZie 'Delen --help'."_s},
         {{u"--set"_s, u"Term2"_s},
          OptionSet::Program,
-         u"Delen: --set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=10), niet 'Term2'.\n"
+         u"Delen: --set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet 'Term2'.\n"
          u"Zie 'Delen --help'."_s},
         {{u"--set"_s, u"=10"_s},
          OptionSet::Program,
-         u"Delen: --set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=10), niet '=10'.\n"
+         u"Delen: --set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '=10'.\n"
          u"Zie 'Delen --help'."_s},
         {{u"--zoom"_s, u"0.5"_s},
          OptionSet::Program,
-         u"Delen: --zoom neemt een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), niet '0.5'.\n"
-         u"Zie 'Delen --help'."_s},
+         u"Delen: --zoom neemt fit of een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), "
+         u"niet '0.5'.\nZie 'Delen --help'."_s},
         {{u"--zoom"_s, u"4.01"_s},
          OptionSet::Program,
-         u"Delen: --zoom neemt een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), niet '4.01'.\n"
-         u"Zie 'Delen --help'."_s},
+         u"Delen: --zoom neemt fit of een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), "
+         u"niet '4.01'.\nZie 'Delen --help'."_s},
         {{u"--zoom"_s, u"groot"_s},
          OptionSet::Program,
-         u"Delen: --zoom neemt een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), niet "
-         u"'groot'.\nZie 'Delen --help'."_s},
+         u"Delen: --zoom neemt fit of een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), "
+         u"niet 'groot'.\nZie 'Delen --help'."_s},
+        {{u"--zoom"_s, u"Fit"_s},
+         OptionSet::Program,
+         u"Delen: --zoom neemt fit of een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), "
+         u"niet 'Fit'.\nZie 'Delen --help'."_s},
         {{u"--zoom"_s, u"2"_s, u"--zoom"_s, u"3"_s},
          OptionSet::Program,
          u"Delen: --zoom is meer dan eens gegeven.\nZie 'Delen --help'."_s},
         {{u"Term2=10"_s},
          OptionSet::Program,
          u"Delen: onverwacht argument 'Term2=10'.\nZie 'Delen --help'."_s},
-        // The menu has no settings.
+        // A value given at length is cut in the message.
+        {{u"--set"_s, QString(5000, u'x')},
+         OptionSet::Program,
+         u"Delen: --set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '%1… (5000 "
+         u"tekens)'.\nZie 'Delen --help'."_s.arg(QString(40, u'x'))},
+        // The menu has no settings; its command is "rekenen".
         {{u"--lock"_s},
          OptionSet::Menu,
-         u"Delen: onbekende optie '--lock'.\nZie 'Delen --help'."_s},
+         u"Rekenen: onbekende optie '--lock'.\nZie 'rekenen --help'."_s},
         {{u"--set"_s, u"a=1"_s},
          OptionSet::Menu,
-         u"Delen: onbekende optie '--set'.\nZie 'Delen --help'."_s},
+         u"Rekenen: onbekende optie '--set'.\nZie 'rekenen --help'."_s},
     };
     for (const auto& c : cases) {
-        const frame::Options o = parse(c.arguments, c.set);
+        QStringList arguments = c.arguments;
+        arguments.prepend(c.set == OptionSet::Menu ? u"/usr/lib/rekenen/Rekenen"_s
+                                                   : u"/usr/lib/rekenen/Delen"_s);
+        const frame::Options o = frame::parseOptions(
+            arguments, c.set == OptionSet::Menu ? u"Rekenen"_s : u"Delen"_s, c.set);
         EXPECT_EQ(o.error, c.message) << c.arguments.join(u' ').toStdString();
     }
     EXPECT_EQ(frame::kRefusedStatus, 2);
@@ -192,24 +226,47 @@ TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
     for (const auto& c : cases) EXPECT_EQ(check(c.presets), c.message + list);
 }
 
+// A refused value of thousands of characters is not echoed back whole.
+TEST(Presets, ALongRefusedValueIsCutInTheMessage) {
+    for (const QString& name : {u"Term2"_s, u"GeheleGetallen"_s}) {
+        const QString message = check({{name, QString(5000, u'9')}});
+        EXPECT_TRUE(message.contains(u"'%1… (5000 tekens)'"_s.arg(QString(40, u'9'))))
+            << message.toStdString();
+        EXPECT_LT(message.size(), 400);
+    }
+    const QString unknown = check({{QString(5000, u'X'), u"1"_s}});
+    EXPECT_LT(unknown.size(), 400);
+}
+
 TEST(Texts, HelpListsEveryOptionWithAnExample) {
-    const QString help = frame::helpText(u"Delen"_s, OptionSet::Program, u"Term2=10"_s);
-    for (const QString& option : {u"--help"_s, u"--version"_s, u"--set NAAM=WAARDE"_s,
-                                  u"--list-settings"_s, u"--lock"_s, u"--zoom FACTOR"_s})
+    const QString help = frame::helpText(u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
+    for (const QString& option :
+         {u"--help"_s, u"--version"_s, u"--set NAAM=WAARDE"_s, u"--list-settings"_s, u"--lock"_s,
+          u"--zoom FACTOR"_s, u"--check"_s})
         EXPECT_TRUE(help.contains(option)) << option.toStdString();
     EXPECT_TRUE(help.startsWith(u"Gebruik: Delen [opties]"_s));
-    EXPECT_TRUE(help.contains(u"Delen --set Term2=10 --lock"_s));
-    EXPECT_TRUE(help.contains(u"Delen --zoom 2"_s));
+    EXPECT_TRUE(help.contains(u"Delen --set Term2=5 --lock\n"_s));
+    EXPECT_TRUE(help.contains(u"Delen --zoom fit"_s));
 
     const QString menu = frame::helpText(u"Rekenen"_s, OptionSet::Menu, {});
-    EXPECT_TRUE(menu.contains(u"--zoom FACTOR"_s));
+    EXPECT_TRUE(menu.startsWith(u"Gebruik: rekenen [opties]"_s));
+    EXPECT_TRUE(menu.contains(u"rekenen --zoom fit"_s));
+    EXPECT_TRUE(menu.contains(u"--check"_s));
     EXPECT_FALSE(menu.contains(u"--set"_s));
     EXPECT_FALSE(menu.contains(u"--lock"_s));
 }
 
-TEST(Texts, VersionIsTheSuites) {
-    EXPECT_EQ(frame::versionText(u"Delen"_s), u"Delen (Rekenen) %1\n"_s.arg(frame::suiteVersion()));
+// The suite's version and the program's own, as its window shows it.
+TEST(Texts, VersionIsTheProgramsAndTheSuites) {
+    EXPECT_EQ(frame::versionText(u"Delen"_s, u"v.7.01"_s),
+              u"Delen v.7.01 (Rekenen %1)\n"_s.arg(frame::suiteVersion()));
+    EXPECT_EQ(frame::versionText(u"Rekenen"_s), u"Rekenen %1\n"_s.arg(frame::suiteVersion()));
     EXPECT_FALSE(frame::suiteVersion().isEmpty());
+    for (const auto& [caption, version] : {std::pair{u"Delen v.7.01 (QVK)"_s, u"v.7.01"_s},
+                                           {u"Kloklezen v.2.1 (QVK)"_s, u"v.2.1"_s},
+                                           {u"Splitsen v.1(QVK)"_s, u"v.1"_s},
+                                           {u"Rekenen"_s, QString()}})
+        EXPECT_EQ(frame::versionInCaption(caption), version) << caption.toStdString();
 }
 
 TEST(Texts, SettingsListGivesNameCaptionDefaultAndWhatItTakes) {
