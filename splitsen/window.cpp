@@ -83,6 +83,7 @@ void TForm1::buildSettings() {
     QPalette box = OnderliggendeGetallen->palette(); // a white box with a black tick
     box.setColor(QPalette::Base, colour::white);
     box.setColor(QPalette::Text, colour::black);
+    box.setColor(QPalette::Disabled, QPalette::WindowText, colour::silver); // greyed when locked
     OnderliggendeGetallen->setPalette(box);
     OnderliggendeGetallen->setLayoutDirection(Qt::RightToLeft); // caption left of the box
     OnderliggendeGetallen->setFocusPolicy(Qt::NoFocus);
