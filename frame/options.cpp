@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,10 +101,12 @@ QString named(const Setting& s) {
 
 bool accepts(const Setting& s, const QString& value) {
     switch (s.kind) {
-    case Setting::Kind::Number:
-        // As the field takes it when a pupil types it and leaves it: no longer than the field
-        // lets one type, and a whole number once trimmed.
-        return value.size() <= s.maxLength && !IsNotInteger(value.trimmed());
+    case Setting::Kind::Number: {
+        // As a pupil could type it into the field, and a value the exercises can use.
+        if (value.size() > s.maxLength) return false;
+        const std::optional<int> number = ParseInteger(value.trimmed());
+        return number && *number >= s.minimum && *number <= s.maximum;
+    }
     case Setting::Kind::CheckBox:
         return value == u"on"_s || value == u"off"_s;
     case Setting::Kind::Radio:
@@ -112,6 +115,62 @@ bool accepts(const Setting& s, const QString& value) {
         return false;
     }
     return false;
+}
+
+QString groupText(const Setting& s) {
+    return s.groupNames.join(u" / "_s);
+}
+
+const Setting* find(const QList<Setting>& settings, const QString& name) {
+    for (const Setting& s : settings)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// A group of boxes that must keep one on, and the presets leave none on: the message, else empty.
+QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& presets,
+                       const QString& group, const QString& program) {
+    QHash<QString, bool> on;
+    Setting::Together together = Setting::Together::Free;
+    for (const Setting& s : settings)
+        if (s.group == group) {
+            on.insert(s.name, s.value == u"on"_s);
+            together = s.together;
+        }
+    // As the presets are applied: the boxes turned on first (each turning off the rest of a
+    // group of which only one can be on), then those turned off.
+    for (const Preset& p : presets)
+        if (on.contains(p.name) && p.value == u"on"_s) {
+            if (together == Setting::Together::OneOf)
+                for (auto it = on.begin(); it != on.end(); ++it) it.value() = false;
+            on[p.name] = true;
+        }
+    // The box named is the one turned off that was on: the one the window would keep on.
+    const Preset* turnedOff = nullptr;
+    bool wasOn = false;
+    for (const Preset& p : presets)
+        if (on.contains(p.name) && p.value == u"off"_s) {
+            const bool before = on.value(p.name);
+            if (!turnedOff || (before && !wasOn)) {
+                turnedOff = &p;
+                wasOn = before;
+            }
+            on[p.name] = false;
+        }
+    if (!turnedOff || std::any_of(on.cbegin(), on.cend(), [](bool b) { return b; })) return {};
+    const Setting* box = find(settings, turnedOff->name);
+    QString other;
+    for (const QString& name : box->groupNames)
+        if (name != box->name) {
+            other = name;
+            break;
+        }
+    return refusal(program,
+                   u"%1 kan niet uit: van %2 staat er altijd %3 aan. Zet er een ander aan, "
+                   u"bijvoorbeeld --set %4=on."_s.arg(
+                       named(*box), groupText(*box),
+                       together == Setting::Together::OneOf ? u"één"_s : u"minstens één"_s, other),
+                   u"--list-settings"_s);
 }
 
 } // namespace
@@ -223,12 +282,19 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
 QString acceptsText(const Setting& s) {
     switch (s.kind) {
     case Setting::Kind::Number:
-        return u"een geheel getal van hoogstens %1 %2"_s.arg(s.maxLength)
-            .arg(s.maxLength == 1 ? u"teken"_s : u"tekens"_s);
+        return u"een geheel getal van %1 tot en met %2"_s.arg(s.minimum).arg(s.maximum);
     case Setting::Kind::CheckBox:
-        return u"on of off"_s;
+        switch (s.together) {
+        case Setting::Together::Free:
+            return u"on of off (aan of uit)"_s;
+        case Setting::Together::OneOf:
+            return u"on of off (aan of uit); één van: %1"_s.arg(groupText(s));
+        case Setting::Together::AtLeastOne:
+            return u"on of off (aan of uit); minstens één van: %1"_s.arg(groupText(s));
+        }
+        return {};
     case Setting::Kind::Radio:
-        return u"on (kiest deze en geen andere van dezelfde groep)"_s;
+        return u"on (aan); één van: %1"_s.arg(groupText(s));
     case Setting::Kind::Fixed:
         return u"niets: ligt vast"_s;
     }
@@ -238,11 +304,11 @@ QString acceptsText(const Setting& s) {
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program) {
     QSet<QString> seen;
-    QHash<QString, const Setting*> radioOn; // per set of radio buttons, the one preset on
+    QHash<QString, const Setting*> oneOn; // per set of which only one can be on, the preset one
+    QStringList groups;                   // the sets of boxes the presets touch
     for (const Preset& p : presets) {
-        const auto it = std::find_if(settings.cbegin(), settings.cend(),
-                                     [&](const Setting& s) { return s.name == p.name; });
-        if (it == settings.cend())
+        const Setting* it = find(settings, p.name);
+        if (!it)
             return refusal(program,
                            u"'%1' is geen instelling van %2."_s.arg(shortened(p.name), program),
                            u"--list-settings"_s);
@@ -261,15 +327,24 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                 u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(named(*it), kindText(it->kind),
                                                               acceptsText(*it), shortened(p.value)),
                 u"--list-settings"_s);
-        if (it->kind == Setting::Kind::Radio) {
-            if (const Setting* other = radioOn.value(it->group))
+        const bool onlyOne =
+            it->kind == Setting::Kind::Radio || it->together == Setting::Together::OneOf;
+        if (onlyOne && p.value == u"on"_s) {
+            if (const Setting* other = oneOn.value(it->group))
                 return refusal(program,
                                u"%1 en %2 zijn keuzes uit dezelfde groep: er kan er maar één "
                                u"aan staan."_s.arg(named(*other), named(*it)),
                                u"--list-settings"_s);
-            radioOn.insert(it->group, &*it);
+            oneOn.insert(it->group, it);
         }
+        if (it->kind == Setting::Kind::CheckBox && it->together != Setting::Together::Free &&
+            !groups.contains(it->group))
+            groups << it->group;
     }
+    for (const QString& group : groups)
+        if (const QString refused = leftWithoutBox(settings, presets, group, program);
+            !refused.isEmpty())
+            return refused;
     return {};
 }
 
@@ -359,6 +434,10 @@ QString settingsListText(const QString& program, const QList<Setting>& settings)
         t += u"    soort:      %1\n"_s.arg(kindText(s.kind));
         t += u"    standaard:  %1\n"_s.arg(s.value);
         t += u"    neemt:      %1\n"_s.arg(acceptsText(s));
+        for (qsizetype i = 0; i < s.meanings.size(); ++i)
+            t += u"%1%2 = %3\n"_s.arg(i == 0 ? u"    betekenis:  "_s : QString(16, u' '))
+                     .arg(s.meanings[i].first)
+                     .arg(s.meanings[i].second);
     }
     return t;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace frame {
 
@@ -59,26 +60,41 @@ QStringList withoutQtOptions(const QStringList& arguments);
 // A settings control of a window, as the command line sees it.
 struct Setting {
     enum class Kind {
-        Number,   // a numeric field: a whole number of at most maxLength characters
+        Number,   // a numeric field: a whole number from minimum to maximum
         CheckBox, // on or off
         Radio,    // on (choosing one of a set)
         Fixed,    // shown but out of the pupil's reach: cannot be preset
     };
+    // How the boxes of one group stand together: a preset the window's own rule would undo, or
+    // two boxes on that exclude each other, is refused.
+    enum class Together {
+        Free,       // no rule
+        OneOf,      // exactly one is on: turning one on turns the others off
+        AtLeastOne, // the last one on cannot be turned off
+    };
     QString name; // the layout name (objectName)
     Kind kind = Kind::Number;
-    QString caption; // what the window shows beside it
-    QString value;   // the default: the field's text, or "on"/"off"
-    int maxLength = 0;
-    QString group; // a radio button: the set it chooses from (only one of them can be on)
+    QString caption;   // what the window shows beside it
+    QString value;     // the default: the field's text, or "on"/"off"
+    int maxLength = 0; // a number: the characters a pupil can type into the field
+    // A number: the values the program's exercises can use, and what some of them mean in words
+    // ("geen grens" for 0, say).
+    int minimum = 0;
+    int maximum = 0;
+    QList<std::pair<int, QString>> meanings;
+    QString group; // a box or radio button: the set it belongs to (empty: none)
+    Together together = Together::Free;
+    QStringList groupNames; // the layout names of the whole set, in the window's order
 };
 
-// What a setting accepts, as --list-settings and the refusals say it.
+// What a setting accepts, in words, as --list-settings and the refusals say it.
 QString acceptsText(const Setting& setting);
 
 // The presets checked against the window's settings, all before any is applied: an unknown name,
-// a name given twice, a value the control cannot take, or two radio buttons of one set both on
-// refuses the whole preset. Returns the
-// message, or empty when every preset is accepted.
+// a name given twice, a value the control cannot take (for a number: outside the range the
+// exercises can use), two boxes or radio buttons on that exclude each other, or a box turned off
+// that its group must keep on refuses the whole preset. Returns the message, or empty when every
+// preset is accepted.
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program);
 

@@ -159,6 +159,7 @@ void TForm1::buildSettings() {
     Label1->move(Level->x() - 4 - Label1->width(), 17); // ends just left of the field
     Label1->setBuddy(Level);
     Level->setAccessibleName(kLevelCaption);
+    Level->setPresetRange({0, 5, kModeMeanings});
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
                                      {130, 64, 59, 20}, Instellingen);
@@ -183,6 +184,7 @@ void TForm1::buildSettings() {
     Vermenigvuldigen = box(QStringLiteral("Vermenigvuldigen"), kMultiplyCaption, 46);
     Delen = box(QStringLiteral("Delen"), kDivideCaption, 65);
     Optellen->setChecked(true);
+    declareBoxSet({Optellen, Aftrekken, Vermenigvuldigen, Delen}, Setting::Together::AtLeastOne);
     Functies->hide();
 
     Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {711, 24, 35, 33},

@@ -77,6 +77,10 @@ ClickableLabel* makeShortcut(QWidget* parent, const QString& name, const QString
     label->setAutoFillBackground(true);
     setBackground(label, colour::silver);
     setTextColour(label, colour::blue);
+    // Greyed while it cannot be clicked (the settings locked), as the boxes beside it.
+    QPalette greyed = label->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, colour::grey);
+    label->setPalette(greyed);
     label->setCursor(Qt::PointingHandCursor);
     label->setAccessibleName(caption);
     return label;
@@ -110,6 +114,7 @@ void TForm1::buildSettings() {
     MaxWaarde = new SettingsField(QStringLiteral("MaxWaarde"), QStringLiteral("1"), 6,
                                   {172, 18, 57, 17}, Instellingen);
     addCaptionLeftOf(MaxWaarde, QStringLiteral("Label1"), kMaxWaardeCaption, colour::white);
+    MaxWaarde->setPresetRange({1, 999999, {}}); // values are drawn from 1 up
     Eenvoudig = makeCheckBox(Instellingen, QStringLiteral("Eenvoudig"), kEenvoudigCaption,
                              {125, 41, 103, 17}, CaptionSide::Left);
     OpgaveMetKomma = makeCheckBox(Instellingen, QStringLiteral("OpgaveMetKomma"),
@@ -143,6 +148,7 @@ void TForm1::buildUnitChoices() {
     Gram = measureBoxes[1];
     Liter = measureBoxes[2];
     Meter->setChecked(true);
+    declareBoxSet({Meter, Gram, Liter}, Setting::Together::AtLeastOne);
 
     for (int k = 1; k <= kPrefixes; ++k) {
         if (k == kNoPrefix) continue;

@@ -68,6 +68,7 @@ void TForm1::buildSettings() {
                       colour::white, 225, 16);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // ends just left of the field
     Label1->setBuddy(MaxSplitsgetal);
+    MaxSplitsgetal->setPresetRange({1, 999999, {}}); // a number to split is at least 1
 
     OnderliggendeGetallen =
         makeCheckBox(GroupBox1, QStringLiteral("OnderliggendeGetallen"), kAlsoSmallerCaption,

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "checkboxes.h"
 #include "controls.h"
 #include "look.h"
 
@@ -243,6 +244,10 @@ QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
             s.caption = fieldCaption(window, field);
             s.value = field->text();
             s.maxLength = field->maxLength();
+            const SettingsField::Range range = field->presetRange();
+            s.minimum = range.minimum;
+            s.maximum = range.maximum;
+            s.meanings = range.meanings;
         } else {
             auto* button = static_cast<QAbstractButton*>(w);
             s.kind =
@@ -250,12 +255,25 @@ QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
             s.caption = plainCaption(button->text());
             if (s.caption.isEmpty()) s.caption = plainCaption(button->accessibleName());
             s.value = buttonValue(button);
-            if (s.kind == Setting::Kind::Radio) s.group = groupOf(button);
+            if (s.kind == Setting::Kind::Radio) {
+                s.group = groupOf(button);
+                s.together = Setting::Together::OneOf;
+            } else if (const QStringList set = boxSetOf(button); !set.isEmpty()) {
+                s.group = set.join(u'/');
+                s.together = boxSetRule(button);
+                s.groupNames = set;
+            }
         }
         // A box the window keeps out of the pupil's reach from the start stays as it is.
         if (!w->isEnabled()) s.kind = Setting::Kind::Fixed;
         settings << s;
     }
+    // The radio buttons of one set, named together.
+    for (Setting& s : settings)
+        if (s.kind == Setting::Kind::Radio)
+            for (const Setting& other : settings)
+                if (other.kind == Setting::Kind::Radio && other.group == s.group)
+                    s.groupNames << other.name;
     return settings;
 }
 
@@ -279,10 +297,14 @@ void applyFieldValue(SettingsField* field, const QString& value) {
 }
 
 void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringList& groups) {
-    // The boxes first: they can show a field (Delen's digits after the comma).
-    for (const Preset& p : presets)
-        if (auto* button = qobject_cast<QAbstractButton*>(findControl(window, groups, p.name)))
-            button->setChecked(p.value == u"on"_s);
+    // The boxes first: they can show a field (Delen's digits after the comma). Those turned on
+    // before those turned off, so that a box can go once another of its set is on, whatever the
+    // order of the presets.
+    for (const QString& value : {u"on"_s, u"off"_s})
+        for (const Preset& p : presets)
+            if (auto* button = qobject_cast<QAbstractButton*>(findControl(window, groups, p.name));
+                button && p.value == value)
+                button->setChecked(p.value == u"on"_s);
     for (const Preset& p : presets)
         if (auto* field = qobject_cast<SettingsField*>(findControl(window, groups, p.name)))
             applyFieldValue(field, p.value);

@@ -150,14 +150,59 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
     EXPECT_EQ(frame::kRefusedStatus, 2);
 }
 
+using Together = Setting::Together;
+const QStringList kSigns{u"Positief"_s, u"Negatief"_s, u"PositiefNegatief"_s};
+const QStringList kMeasures{u"Meter"_s, u"Gram"_s, u"Liter"_s};
+
+Setting number(const QString& name, const QString& caption, const QString& value, int maxLength,
+               int minimum, int maximum, QList<std::pair<int, QString>> meanings = {}) {
+    Setting s;
+    s.name = name;
+    s.caption = caption;
+    s.value = value;
+    s.maxLength = maxLength;
+    s.minimum = minimum;
+    s.maximum = maximum;
+    s.meanings = meanings;
+    return s;
+}
+
+Setting box(const QString& name, const QString& caption, const QString& value,
+            const QStringList& set = {}, Together together = Together::Free,
+            Setting::Kind kind = Setting::Kind::CheckBox) {
+    Setting s;
+    s.name = name;
+    s.kind = kind;
+    s.caption = caption;
+    s.value = value;
+    s.group = set.join(u'/');
+    s.together = together;
+    s.groupNames = set;
+    return s;
+}
+
+Setting radio(const QString& name, const QString& caption, const QString& value,
+              const QStringList& set) {
+    return box(name, caption, value, set, Together::OneOf, Setting::Kind::Radio);
+}
+
 const QList<Setting> kSettings = {
-    {u"Term2"_s, Setting::Kind::Number, u"Max. Deler"_s, u"10"_s, 6, {}},
-    {u"Level"_s, Setting::Kind::Number, u"Niveau"_s, u"0"_s, 1, {}},
-    {u"GeheleGetallen"_s, Setting::Kind::CheckBox, u"Gehele getallen"_s, u"on"_s, 0, {}},
-    {u"Romeins"_s, Setting::Kind::Radio, u"Romeinse cijfers"_s, u"off"_s, 0, u"numerals"_s},
-    {u"Cijfers"_s, Setting::Kind::Radio, u"Cijfers"_s, u"on"_s, 0, u"numerals"_s},
-    {u"TwaalfUren"_s, Setting::Kind::Radio, u"12 uren"_s, u"on"_s, 0, u"hours"_s},
-    {u"Centi"_s, Setting::Kind::Fixed, u"Centi"_s, u"on"_s, 0, {}},
+    number(u"Term2"_s, u"Max. Deler"_s, u"10"_s, 6, 1, 999999),
+    number(u"MaxQuotient"_s, u"Max. Quotiënt"_s, u"10"_s, 6, 0, 999999, {{0, u"geen grens"_s}}),
+    number(u"Level"_s, u"Mode (0 -> 5)"_s, u"0"_s, 1, 0, 5,
+           {{0, u"met kolom- en rijnummers"_s}, {1, u"met rijnummers"_s}}),
+    number(u"MaxGetal"_s, u"Max. Getal"_s, u"10"_s, 32767, 4, 2147483647),
+    box(u"GeheleGetallen"_s, u"Gehele getallen"_s, u"on"_s),
+    box(u"Positief"_s, u"Positief"_s, u"on"_s, kSigns, Together::OneOf),
+    box(u"Negatief"_s, u"Negatief"_s, u"off"_s, kSigns, Together::OneOf),
+    box(u"PositiefNegatief"_s, u"Positief én negatief"_s, u"off"_s, kSigns, Together::OneOf),
+    box(u"Meter"_s, u"Meter"_s, u"on"_s, kMeasures, Together::AtLeastOne),
+    box(u"Gram"_s, u"Gram"_s, u"off"_s, kMeasures, Together::AtLeastOne),
+    box(u"Liter"_s, u"Liter"_s, u"off"_s, kMeasures, Together::AtLeastOne),
+    radio(u"Romeins"_s, u"Romeinse cijfers"_s, u"off"_s, {u"Romeins"_s, u"Cijfers"_s}),
+    radio(u"Cijfers"_s, u"Cijfers"_s, u"on"_s, {u"Romeins"_s, u"Cijfers"_s}),
+    radio(u"TwaalfUren"_s, u"12 uren"_s, u"on"_s, {u"TwaalfUren"_s, u"VierentwintigUren"_s}),
+    box(u"Centi"_s, u"Centi"_s, u"on"_s, {}, Together::Free, Setting::Kind::Fixed),
 };
 
 QString check(const QList<Preset>& presets) {
@@ -168,13 +213,23 @@ TEST(Presets, AcceptsWhatEachKindOfControlTakes) {
     for (const QList<Preset>& presets : QList<QList<Preset>>{
              {},
              {{u"Term2"_s, u"10"_s}},
-             {{u"Term2"_s, u"-99999"_s}},
+             {{u"Term2"_s, u"1"_s}},
              {{u"Term2"_s, u"999999"_s}},
-             {{u"Term2"_s, u"0"_s}},
-             {{u"Level"_s, u"9"_s}}, // the window's own rule decides about the mode
+             {{u"Term2"_s, u" 7 "_s}}, // blanks around it go, as when a pupil leaves the field
+             {{u"MaxQuotient"_s, u"0"_s}},
+             {{u"Level"_s, u"0"_s}},
+             {{u"Level"_s, u"5"_s}},
+             {{u"MaxGetal"_s, u"2147483647"_s}},
              {{u"GeheleGetallen"_s, u"off"_s}, {u"Romeins"_s, u"on"_s}},
              {{u"Romeins"_s, u"on"_s}, {u"TwaalfUren"_s, u"on"_s}}, // one of each set
              {{u"GeheleGetallen"_s, u"on"_s}, {u"Term2"_s, u"3"_s}, {u"Level"_s, u"2"_s}},
+             // A box of a set that keeps one on can go once another is on, in either order.
+             {{u"Negatief"_s, u"on"_s}},
+             {{u"Positief"_s, u"off"_s}, {u"PositiefNegatief"_s, u"on"_s}},
+             {{u"Positief"_s, u"on"_s}, {u"Negatief"_s, u"off"_s}},
+             {{u"Negatief"_s, u"off"_s}}, // already off: nothing to undo
+             {{u"Meter"_s, u"off"_s}, {u"Liter"_s, u"on"_s}},
+             {{u"Gram"_s, u"on"_s}, {u"Liter"_s, u"on"_s}, {u"Meter"_s, u"off"_s}},
          })
         EXPECT_EQ(check(presets), QString()) << presets.size();
 }
@@ -192,36 +247,67 @@ TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
         {{{u"Term2"_s, u"4"_s}, {u"GeheleGetallen"_s, u"on"_s}, {u"Term2"_s, u"5"_s}},
          u"Delen: Term2 (Max. Deler) is meer dan eens ingesteld."_s},
         {{{u"Term2"_s, u"abc"_s}},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet 'abc'."_s},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet 'abc'."_s},
         {{{u"Term2"_s, u"2,5"_s}},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet '2,5'."_s},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet '2,5'."_s},
         {{{u"Term2"_s, u""_s}},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet ''."_s},
-        {{{u"Term2"_s, u"1000000"_s}},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet '1000000'."_s},
-        {{{u"Level"_s, u"12"_s}},
-         u"Delen: Level (Niveau) is een getalveld en neemt een geheel getal van hoogstens 1 "
-         u"teken, niet '12'."_s},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet ''."_s},
+        // Outside the range the exercises can use, though a pupil could type it.
+        {{{u"Term2"_s, u"0"_s}},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet '0'."_s},
+        {{{u"Term2"_s, u"-5"_s}},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet '-5'."_s},
+        {{{u"MaxQuotient"_s, u"-1"_s}},
+         u"Delen: MaxQuotient (Max. Quotiënt) is een getalveld en neemt een geheel getal van 0 "
+         u"tot en met 999999, niet '-1'."_s},
+        {{{u"Level"_s, u"6"_s}},
+         u"Delen: Level (Mode (0 -> 5)) is een getalveld en neemt een geheel getal van 0 tot en "
+         u"met 5, niet '6'."_s},
+        // Longer than a pupil could type, though within the range.
+        {{{u"Term2"_s, u"0000010"_s}},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet '0000010'."_s},
+        {{{u"MaxGetal"_s, u"2147483648"_s}},
+         u"Delen: MaxGetal (Max. Getal) is een getalveld en neemt een geheel getal van 4 tot en "
+         u"met 2147483647, niet '2147483648'."_s},
         {{{u"GeheleGetallen"_s, u"ja"_s}},
-         u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off, niet 'ja'."_s},
+         u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off (aan of uit), "
+         u"niet 'ja'."_s},
         {{{u"GeheleGetallen"_s, u"ON"_s}},
-         u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off, niet 'ON'."_s},
+         u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off (aan of uit), "
+         u"niet 'ON'."_s},
         {{{u"Romeins"_s, u"off"_s}},
-         u"Delen: Romeins (Romeinse cijfers) is een keuzerondje en neemt on (kiest deze en geen "
-         u"andere van dezelfde groep), niet 'off'."_s},
+         u"Delen: Romeins (Romeinse cijfers) is een keuzerondje en neemt on (aan); één van: "
+         u"Romeins / Cijfers, niet 'off'."_s},
         {{{u"Cijfers"_s, u"on"_s}, {u"TwaalfUren"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}},
          u"Delen: Cijfers (Cijfers) en Romeins (Romeinse cijfers) zijn keuzes uit dezelfde groep: "
          u"er kan er maar één aan staan."_s},
+        // Boxes that exclude each other, named both.
+        {{{u"Positief"_s, u"on"_s}, {u"Negatief"_s, u"on"_s}},
+         u"Delen: Positief (Positief) en Negatief (Negatief) zijn keuzes uit dezelfde groep: er "
+         u"kan er maar één aan staan."_s},
+        // The last box on of a set that keeps one on, whatever else is turned off with it.
+        {{{u"Positief"_s, u"off"_s}},
+         u"Delen: Positief (Positief) kan niet uit: van Positief / Negatief / PositiefNegatief "
+         u"staat er altijd één aan. Zet er een ander aan, bijvoorbeeld --set Negatief=on."_s},
+        {{{u"Gram"_s, u"off"_s}, {u"Meter"_s, u"off"_s}},
+         u"Delen: Meter (Meter) kan niet uit: van Meter / Gram / Liter staat er altijd minstens "
+         u"één aan. Zet er een ander aan, bijvoorbeeld --set Gram=on."_s},
+        {{{u"Gram"_s, u"on"_s}, {u"Gram"_s, u"off"_s}},
+         u"Delen: Gram (Gram) is meer dan eens ingesteld."_s},
+        {{{u"Liter"_s, u"on"_s}, {u"Meter"_s, u"off"_s}, {u"Liter"_s, u"off"_s}},
+         u"Delen: Liter (Liter) is meer dan eens ingesteld."_s},
         {{{u"Centi"_s, u"off"_s}},
          u"Delen: Centi (Centi) ligt vast (on) en kan niet ingesteld worden."_s},
         // Checked whole: a good preset before a wrong one does not make it pass.
         {{{u"GeheleGetallen"_s, u"off"_s}, {u"Term2"_s, u"x"_s}},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet 'x'."_s},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet 'x'."_s},
     };
     for (const auto& c : cases) EXPECT_EQ(check(c.presets), c.message + list);
 }
@@ -269,14 +355,34 @@ TEST(Texts, VersionIsTheProgramsAndTheSuites) {
         EXPECT_EQ(frame::versionInCaption(caption), version) << caption.toStdString();
 }
 
+// What a teacher reads before the lesson: each control by its name and caption, its default, and
+// what it takes in words, with what some values mean.
 TEST(Texts, SettingsListGivesNameCaptionDefaultAndWhatItTakes) {
     const QString list = frame::settingsListText(u"Delen"_s, kSettings);
-    EXPECT_TRUE(list.contains(u"Term2\n    opschrift:  Max. Deler\n    soort:      getalveld\n"
-                              u"    standaard:  10\n    neemt:      een geheel getal van "
-                              u"hoogstens 6 tekens\n"_s))
-        << list.toStdString();
-    EXPECT_TRUE(list.contains(u"GeheleGetallen\n    opschrift:  Gehele getallen\n    soort:      "
-                              u"vinkje\n    standaard:  on\n    neemt:      on of off\n"_s));
+    for (const QString& entry : {
+             u"Term2\n    opschrift:  Max. Deler\n    soort:      getalveld\n"
+             u"    standaard:  10\n    neemt:      een geheel getal van 1 tot en met 999999\n"
+             u"MaxQuotient\n"_s,
+             u"    neemt:      een geheel getal van 0 tot en met 999999\n"
+             u"    betekenis:  0 = geen grens\nLevel\n"_s,
+             u"    neemt:      een geheel getal van 0 tot en met 5\n"
+             u"    betekenis:  0 = met kolom- en rijnummers\n"
+             u"                1 = met rijnummers\nMaxGetal\n"_s,
+             u"    neemt:      een geheel getal van 4 tot en met 2147483647\n"_s,
+             u"GeheleGetallen\n    opschrift:  Gehele getallen\n    soort:      vinkje\n"
+             u"    standaard:  on\n    neemt:      on of off (aan of uit)\n"_s,
+             u"Negatief\n    opschrift:  Negatief\n    soort:      vinkje\n    standaard:  off\n"
+             u"    neemt:      on of off (aan of uit); één van: Positief / Negatief / "
+             u"PositiefNegatief\n"_s,
+             u"    neemt:      on of off (aan of uit); minstens één van: Meter / Gram / Liter\n"_s,
+             u"TwaalfUren\n    opschrift:  12 uren\n    soort:      keuzerondje\n"
+             u"    standaard:  on\n    neemt:      on (aan); één van: TwaalfUren / "
+             u"VierentwintigUren\n"_s,
+             u"Centi\n    opschrift:  Centi\n    soort:      vaste keuze\n    standaard:  on\n"
+             u"    neemt:      niets: ligt vast\n"_s,
+         })
+        EXPECT_TRUE(list.contains(entry)) << entry.toStdString() << "\nin\n" << list.toStdString();
+    EXPECT_FALSE(list.contains(u"tekens"_s)); // the field's length says nothing to a teacher
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <limits>
 
 namespace frame {
 
@@ -174,6 +175,16 @@ void wirePracticeField(QWidget* window, SettingsField* field, std::function<void
         enter();
         if (field->hasFocus()) leave(); // nothing could take the focus
     });
+}
+
+SettingsField::Range SettingsField::presetRange() const {
+    if (presetRange_) return *presetRange_;
+    // n characters hold up to n nines, or a minus sign and n - 1 nines.
+    const int n = maxLength();
+    if (n >= 10) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {}};
+    int largest = 0;
+    for (int i = 0; i < n; ++i) largest = largest * 10 + 9;
+    return {-(largest / 10), largest, {}};
 }
 
 AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent, int maxLength)

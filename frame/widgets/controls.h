@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QPushButton;
 
@@ -98,6 +100,17 @@ public:
     Exit validate();
     int value() const; // the whole number the field holds (it always holds one when left)
 
+    // The values the program's exercises can use, with words for those that mean something of
+    // their own (0: no limit, say). A preset outside them is refused; a pupil's entry still
+    // follows the field's own rules. Unset: every whole number the field can hold.
+    struct Range {
+        int minimum = 0;
+        int maximum = 0;
+        QList<std::pair<int, QString>> meanings;
+    };
+    void setPresetRange(const Range& range) { presetRange_ = range; }
+    Range presetRange() const;
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     // The text changes only in an edit, which begins with the focus: the context menu and a
@@ -108,6 +121,7 @@ protected:
 private:
     bool takeFocusForEdit();
     bool editing_ = false;
+    std::optional<Range> presetRange_;
 };
 
 // A settings field of a practice window: a click empties it and remembers its value, Enter runs
