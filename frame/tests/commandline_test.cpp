@@ -118,8 +118,8 @@ QList<Program> programs() {
          {u"Romeins=on"_s, u"VierentwintigUren=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<kloklezen::TForm1>(window);
-             if (w.MarkControls[0]->text() != u"XII"_s)
-                 return u"the twelve shows %1"_s.arg(w.MarkControls[0]->text());
+             if (w.Dial->marks()[0]->text() != u"XII"_s)
+                 return u"the twelve shows %1"_s.arg(w.Dial->marks()[0]->text());
              return w.twelveHour() ? u"a twelve-hour clock"_s : QString();
          },
          [](QWidget& w) { clickButton(w, u"ADOkKnop"_s); },
@@ -127,7 +127,7 @@ QList<Program> programs() {
          [](QWidget& window) {
              auto& w = as<kloklezen::TForm1>(window);
              QTest::mouseClick(w.AnaloogDigitaal, Qt::LeftButton);
-             QTest::mouseClick(w.KeuzePaneelOkKnop, Qt::LeftButton);
+             clickButton(w, u"KeuzePaneelOkKnop"_s);
          }},
         {u"Splitsen"_s,
          [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s.random); },
