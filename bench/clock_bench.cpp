@@ -40,7 +40,7 @@ struct Clock {
         w = std::make_unique<kloklezen::TForm1>(frame::Services{&clock, &random});
         w->show();
         w->installEventFilter(&counter);
-        press(direction == 1 ? w->DigitaalAnaloog : w->AnaloogDigitaal, "clicked");
+        Q_EMIT(direction == 1 ? w->DigitaalAnaloog : w->AnaloogDigitaal)->clicked();
         control<QRadioButton>("MinutenAan")->setChecked(true);
         control<QRadioButton>("Notitie4")->setChecked(true);
         control<QPushButton>("KeuzePaneelOkKnop")->click();
@@ -49,10 +49,6 @@ struct Clock {
     }
     template <class T> T* control(const char* name) {
         return w->findChild<T*>(QString::fromLatin1(name));
-    }
-    // What the pupil's press on a control sends.
-    template <class... Args> static void press(QObject* control, const char* signal, Args... args) {
-        QMetaObject::invokeMethod(control, signal, Qt::DirectConnection, args...);
     }
     void settle() {
         QCoreApplication::sendPostedEvents();
@@ -90,13 +86,13 @@ BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
 // Aiming a picked-up minute hand: the pointer moves on to the next mark, and the repaint.
 void BM_AimAtNextMark(benchmark::State& state) {
     Clock c(1);
-    Clock::press(c.w->Dial, "knobPressed", Q_ARG(kloklezen::Hand, kloklezen::Hand::Minute));
+    Q_EMIT c.w->Dial->knobPressed(kloklezen::Hand::Minute);
     c.settle();
     int mark = 0;
     const int before = c.counter.paints;
     for (auto _ : state) {
         mark = (mark + 1) % kloklezen::kMarkCount;
-        Clock::press(c.w->Dial, "pointedAt", Q_ARG(int, mark));
+        Q_EMIT c.w->Dial->pointedAt(mark);
         c.settle();
     }
     state.counters["paints per move"] =
@@ -107,12 +103,12 @@ BENCHMARK(BM_AimAtNextMark)->Unit(benchmark::kMicrosecond);
 // The pointer moves within the same mark: nothing is repainted.
 void BM_AimWithinTheSameMark(benchmark::State& state) {
     Clock c(1);
-    Clock::press(c.w->Dial, "knobPressed", Q_ARG(kloklezen::Hand, kloklezen::Hand::Minute));
-    Clock::press(c.w->Dial, "pointedAt", Q_ARG(int, 20));
+    Q_EMIT c.w->Dial->knobPressed(kloklezen::Hand::Minute);
+    Q_EMIT c.w->Dial->pointedAt(20);
     c.settle();
     const int before = c.counter.paints;
     for (auto _ : state) {
-        Clock::press(c.w->Dial, "pointedAt", Q_ARG(int, 20));
+        Q_EMIT c.w->Dial->pointedAt(20);
         c.settle();
     }
     state.counters["paints per move"] =
@@ -133,7 +129,7 @@ int idle() {
     const double cpu = cpuSeconds() - cpu0;
     std::printf("live clock: %.3f s CPU in 10 s = %.3f %% of a core (goal <= 0.1 %%)\n", cpu,
                 cpu / 10.0 * 100.0);
-    Clock::press(w.AnaloogDigitaal, "clicked");
+    Q_EMIT w.AnaloogDigitaal->clicked();
     w.findChild<QPushButton*>(QStringLiteral("KeuzePaneelOkKnop"))->click();
     QTimer::singleShot(2000, app, [] { QCoreApplication::quit(); });
     QApplication::exec(); // the hands run to the first task and stop
