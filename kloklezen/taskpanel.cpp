@@ -1,5 +1,6 @@
 #include "taskpanel.h"
 
+#include "commandline.h"
 #include "controls.h"
 #include "look.h"
 #include "pictures.h"
@@ -87,14 +88,19 @@ void TaskPanel::buildChoicePanel() {
         Notitie[s] = r;
         int x = r->x() + r->width() + 2;
         int piece = 0;
+        QString row = QStringLiteral("UU");
         for (const char16_t* text : kNotationRows[s]) {
             const QString t = QString::fromUtf16(text);
+            row += u' ' + t;
             const bool isLetters = t == u"MM" || t == u"SS";
             QLabel* l = addLabel(
                 KeuzePaneel, QStringLiteral("Notitie%1Stuk%2").arg(s + 1).arg(++piece), t, x, y + 2,
                 isLetters ? letters : sansFont(12), isLetters ? colour::yellow : colour::black);
             x += l->width() + 3;
         }
+        // Its caption says only "UU": the settings list names the style and spells its row.
+        r->setProperty(frame::kSettingCaption,
+                       QStringLiteral("%1: %2").arg(r->accessibleName(), row));
     }
     Notitie[0]->setChecked(true);
 

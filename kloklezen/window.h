@@ -26,6 +26,11 @@ class QTimer;
 
 namespace kloklezen {
 
+// Where the command line finds the settings: the settings group, and the choice panel, whose
+// direction, time set and notation style can be preset and locked as well.
+inline const QStringList kSettingsGroups = {QStringLiteral("Instellingen"),
+                                            QStringLiteral("KeuzePaneel")};
+
 // The direction of the exercise under way, numbered as the system numbers it.
 enum class Direction { None = 0, DigitalToAnalog = 1, AnalogToDigital = 2 };
 

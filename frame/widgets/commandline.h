@@ -56,6 +56,10 @@ private:
     std::optional<int> status_;
 };
 
+// The property by which a settings control whose caption does not say what it sets (a radio button
+// captioned only "UU") gives the caption that lists of settings show instead.
+inline constexpr char kSettingCaption[] = "settingCaption";
+
 // The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
 // settings groups (found by their layout names), in the order they were made.
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups);
