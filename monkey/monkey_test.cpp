@@ -163,8 +163,12 @@ private Q_SLOTS:
             << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.Panel2->ShowScore(1, 1); })
             << u"score panel shows"_s;
         QTest::newRow("clock: hand not where its value puts it")
-            << u"Kloklezen"_s
-            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.Dial->setHourCorrection(false); })
+            << u"Kloklezen"_s << on<Kloklezen>([](auto& w, Pupil&, Fakes&) {
+                   // The dial corrects the hour hand by the half hour; the box says it must not.
+                   w.Dial->setHand(kloklezen::Hand::Minute, 30);
+                   QSignalBlocker quiet(w.WijzerCorrectie);
+                   w.WijzerCorrectie->setChecked(false);
+               })
             << u"hour hand is drawn"_s;
         QTest::newRow("clock: countdown left running on the start screen")
             << u"Kloklezen"_s
