@@ -5,6 +5,7 @@
 #include "sheetwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -607,11 +608,22 @@ static bool reachable(QWidget* root, QWidget* c) {
     return hit == c || (hit && c->isAncestorOf(hit)) || (!hit && c == root);
 }
 
+// A holder that one of its widgets covers whole (two panels in one place, one shown at a time) is
+// reached only through what it holds: drawn once, not twice.
+static bool heldWhole(const QWidget* c) {
+    if (qobject_cast<const QAbstractScrollArea*>(c)) return false; // its viewport is itself
+    for (const QObject* o : c->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && w->isVisible() && w->geometry().contains(c->rect()))
+            return true;
+    return false;
+}
+
 QList<QWidget*> Run::controls(QWidget* root) const {
     QList<QWidget*> list{root};
     for (QWidget* c : root->findChildren<QWidget*>())
         if (c->isVisible() && c->window() == root && c->width() > 0 && c->height() > 0 &&
-            reachable(root, c))
+            reachable(root, c) && !heldWhole(c))
             list.append(c);
     return list;
 }

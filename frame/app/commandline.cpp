@@ -254,6 +254,8 @@ QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
                 qobject_cast<QRadioButton*>(w) ? Setting::Kind::Radio : Setting::Kind::CheckBox;
             s.caption = plainCaption(button->text());
             if (s.caption.isEmpty()) s.caption = plainCaption(button->accessibleName());
+            if (const QVariant own = w->property(kSettingCaption); own.isValid())
+                s.caption = own.toString();
             s.value = buttonValue(button);
             if (s.kind == Setting::Kind::Radio) {
                 s.group = groupOf(button);

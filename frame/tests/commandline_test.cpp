@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -117,21 +119,35 @@ QList<Program> programs() {
          [](QWidget& w) { clickButton(w, u"VolgendeOpgave"_s); }},
         {u"Kloklezen"_s,
          [](frame::Services s) { return std::make_unique<kloklezen::TForm1>(s); },
-         frame::defaultSettingsGroups(),
-         {u"Romeins=on"_s, u"VierentwintigUren=on"_s},
+         kloklezen::kSettingsGroups,
+         // Straight into setting the clock, quarter hours, in the style "UU : MM : SS".
+         {u"Romeins=on"_s, u"VierentwintigUren=on"_s, u"DigitaalAnaloog=on"_s,
+          u"KwartierenAan=on"_s, u"Notitie3=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<kloklezen::TForm1>(window);
-             if (w.MarkControls[0]->text() != u"XII"_s)
-                 return u"the twelve shows %1"_s.arg(w.MarkControls[0]->text());
-             return w.twelveHour() ? u"a twelve-hour clock"_s : QString();
+             if (w.Dial->marks()[0]->text() != u"XII"_s)
+                 return u"the twelve shows %1"_s.arg(w.Dial->marks()[0]->text());
+             if (w.twelveHour()) return u"a twelve-hour clock"_s;
+             const auto text = [&w](const QString& name) {
+                 if (auto* l = w.findChild<QLabel*>(name)) return l->text();
+                 if (auto* e = w.findChild<QLineEdit*>(name)) return e->text();
+                 return w.findChild<QPlainTextEdit*>(name)->toPlainText();
+             };
+             if (!w.findChild<QWidget*>(u"ADOefening"_s)->isVisible())
+                 return w.findChild<QWidget*>(u"KeuzePaneel"_s)->isVisible()
+                            ? QString()
+                            : u"neither the choice panel nor the exercise"_s;
+             if (text(u"Memo1"_s) != u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_s)
+                 return u"the exercise is %1"_s.arg(text(u"Memo1"_s));
+             if (text(u"UurLabel"_s) != u":"_s) return u"not the style UU:MM:SS"_s;
+             if (text(u"MinInvoerVeld"_s).toInt() % 15 != 0)
+                 return u"minute %1 is no quarter"_s.arg(text(u"MinInvoerVeld"_s));
+             return {};
          },
          [](QWidget& w) { clickButton(w, u"ADOkKnop"_s); },
          true,
-         [](QWidget& window) {
-             auto& w = as<kloklezen::TForm1>(window);
-             QTest::mouseClick(w.AnaloogDigitaal, Qt::LeftButton);
-             QTest::mouseClick(w.KeuzePaneelOkKnop, Qt::LeftButton);
-         }},
+         // The preset direction opens the window on the choice panel.
+         [](QWidget& w) { clickButton(w, u"KeuzePaneelOkKnop"_s); }},
         {u"Splitsen"_s,
          [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s); },
          frame::defaultSettingsGroups(),
@@ -387,6 +403,70 @@ private Q_SLOTS:
         }
         QVERIFY(compared > 0);
         QCOMPARE(alike.join(u", "_s), QString());
+    }
+
+    // Under the lock the pupil starts and stops Kloklezen's exercise, but its kind holds: the
+    // other direction's start button, the time sets and the notation styles no longer respond,
+    // and every locked radio button looks it, as a locked check box does.
+    void aLockedClockExerciseStartsAndStopsButKeepsItsKind() {
+        const Program& p = ::program(u"Kloklezen"_s);
+        Run run;
+        QVERIFY(run.open(p, setArguments(p.presets) << u"--lock"_s));
+        QWidget& w = *run.w;
+        const auto control = [&w](const QString& name) {
+            QWidget* c = w.findChild<QWidget*>(name);
+            if (!c) qFatal("no %s", qPrintable(name));
+            return c;
+        };
+        for (const QString& name : {u"UrenAan"_s, u"KwartierenAan"_s, u"Notitie1"_s, u"Notitie3"_s,
+                                    u"TwaalfUren"_s, u"Romeins"_s}) {
+            QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(control(name)->palette().color(QPalette::Disabled, QPalette::WindowText),
+                     QColor(192, 192, 192));
+        }
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(control(u"KeuzePaneel"_s)->isVisible());
+            QTest::mouseClick(control(u"UrenAan"_s), Qt::LeftButton);
+            QTest::mouseClick(control(u"Notitie1"_s), Qt::LeftButton);
+            clickButton(w, u"KeuzePaneelOkKnop"_s);
+            QCOMPARE(p.shows(w), QString());
+            clickButton(w, u"ADStopKnop"_s);
+            QVERIFY(control(u"KeuzePaneel"_s)->isHidden());
+            QVERIFY(!control(u"AnaloogDigitaal"_s)->isEnabled());
+            QTest::mouseClick(control(u"AnaloogDigitaal"_s), Qt::LeftButton);
+            QVERIFY(control(u"KeuzePaneel"_s)->isHidden());
+            QVERIFY(control(u"DigitaalAnaloog"_s)->isEnabled());
+            QTest::mouseClick(control(u"DigitaalAnaloog"_s), Qt::LeftButton);
+        }
+        // Without the lock the same radio button, disabled only while the exercise runs, keeps its
+        // white caption.
+        Run free;
+        QVERIFY(free.open(p, {}));
+        QCOMPARE(free.w->findChild<QWidget*>(u"TwaalfUren"_s)
+                     ->palette()
+                     .color(QPalette::Disabled, QPalette::WindowText),
+                 QColor(Qt::white));
+        // Both directions can be started with nothing preset, locked or not.
+        Run lockedOnly;
+        QVERIFY(lockedOnly.open(p, {u"--lock"_s}));
+        for (const QString& name : {u"DigitaalAnaloog"_s, u"AnaloogDigitaal"_s})
+            QVERIFY(lockedOnly.w->findChild<QWidget*>(name)->isEnabled());
+    }
+
+    // A list of the settings names what the choice panel's buttons set, where their captions do
+    // not: the direction and each notation style with its row.
+    void theClockChoicesAreListedInWords() {
+        const Program& p = ::program(u"Kloklezen"_s);
+        Run run;
+        run.w = p.make(frame::Services{&run.clock, &run.random});
+        QHash<QString, QString> captions;
+        for (const frame::Setting& s : frame::describeSettings(*run.w, p.groups))
+            captions.insert(s.name, s.caption);
+        QCOMPARE(captions.value(u"DigitaalAnaloog"_s), u"Start Oefening Digitaal -> analoog"_s);
+        QCOMPARE(captions.value(u"KwartierenAan"_s), u"Enkel kwartieren"_s);
+        QCOMPARE(captions.value(u"Notitie4"_s), u"Notitiestijl 4: UU uur MM min. SS sec."_s);
+        QCOMPARE(captions.value(u"Notitie5"_s), u"Notitiestijl 5: UU . MM . SS uur"_s);
+        QVERIFY(captions.contains(u"SecondenAan"_s));
     }
 
     // Without a preset, the first sheet is as without a command line: the defaults.

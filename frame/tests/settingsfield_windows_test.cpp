@@ -97,20 +97,20 @@ const QHash<QString, Program>& programs() {
              },
              // One task answered (wrongly, with nothing typed), then back to the choice panel.
              [](OpenedWindow& w) {
-                 auto* k = w.as<kloklezen::TForm1>();
-                 click(k->MinutenAan);
-                 click(k->Notitie[3]);
-                 click(k->KeuzePaneelOkKnop);
-                 for (int ticks = 0; k->Timer3->isActive() && ticks < 100; ++ticks)
-                     k->Timer3Timer();
-                 click(k->ADOkKnop);
-                 click(k->ADKnop1);
+                 click(w.control(QStringLiteral("MinutenAan")));
+                 click(w.control(QStringLiteral("Notitie4")));
+                 click(w.control(QStringLiteral("KeuzePaneelOkKnop")));
+                 auto* run = w.window()->findChild<QTimer*>(QStringLiteral("Timer3"));
+                 for (int ticks = 0; run->isActive() && ticks < 100; ++ticks)
+                     QMetaObject::invokeMethod(run, "timeout", Qt::DirectConnection);
+                 click(w.control(QStringLiteral("ADOkKnop")));
+                 click(w.control(QStringLiteral("ADKnop1")));
              },
              [](OpenedWindow& w) {
-                 w.as<kloklezen::TForm1>()->UrenAan->setFocus(Qt::MouseFocusReason);
+                 w.control(QStringLiteral("UrenAan"))->setFocus(Qt::MouseFocusReason);
              },
              [](OpenedWindow& w) {
-                 const kloklezen::TaskTime& t = w.as<kloklezen::TForm1>()->task;
+                 const kloklezen::TaskTime& t = w.as<kloklezen::TForm1>()->currentTask();
                  return QStringLiteral("%1:%2:%3")
                      .arg(t.TaskHour)
                      .arg(t.TaskMinute)
