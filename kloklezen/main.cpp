@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
     frame::ProgramStart start(QStringLiteral("Kloklezen"), QStringLiteral("Romeins=on"));
     start.applicationTitle = kloklezen::kApplicationTitle;
     start.settingsGroups = kloklezen::kSettingsGroups;
-    start.centred = true;
     return frame::runExerciseProgram<kloklezen::TForm1>(argc, argv, start);
 }

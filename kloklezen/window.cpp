@@ -53,6 +53,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent, kExerciseWindowFlags), services_(services) {
     setUpExerciseWindow(this, {kClientWidth, kClientHeight}, kCaption);
     setMouseTracking(true);
+    onFirstShow(this); // centred, as every window of the suite
 
     buildSettings();
     Image4 = new ClickableImage(QStringLiteral("Image4"), stopPicture({57, 25}), {26, 104, 57, 25},

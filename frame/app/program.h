@@ -22,7 +22,6 @@ struct ProgramStart {
     QString presetExample; // the example preset of --help ("Term2=10")
     QStringList settingsGroups = defaultSettingsGroups();
     QString applicationTitle; // where it differs from the name, the title the desktop shows
-    bool centred = false;     // the window opens in the middle of the screen
 };
 
 template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
@@ -39,7 +38,6 @@ template <class Window> int runExerciseProgram(int argc, char** argv, const Prog
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
     reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
     Window window;
-    if (start.centred) centreOnScreen(&window);
     if (const auto status = commandLine.applyTo(window, start.settingsGroups)) return *status;
     window.show();
     return app.exec();
