@@ -357,8 +357,9 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
     if (set == OptionSet::Program) {
         t += u"  --set NAAM=WAARDE     Stelt een instelling vooraf in, voor het eerste blad of de\n"
              u"                        eerste opgave; mag vaker gegeven worden. Een getalveld\n"
-             u"                        neemt een geheel getal, alsof de leerling het intypt en\n"
-             u"                        het veld verlaat (de grenzen van het programma gelden);\n"
+             u"                        neemt een geheel getal binnen zijn grenzen (zie\n"
+             u"                        --list-settings), en wordt ingevuld alsof de leerling het\n"
+             u"                        intypt en het veld verlaat;\n"
              u"                        een vinkje neemt on of off, een keuzerondje on.\n"_s;
         t += u"  --list-settings       Toont alle instellingen met hun naam, opschrift,\n"
              u"                        standaardwaarde en wat ze nemen, en stopt.\n"_s;
