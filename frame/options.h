@@ -36,11 +36,14 @@ struct Options {
     std::optional<double> zoom;
     QString zoomText; // the factor as given, passed on by the menu
     QList<Preset> presets;
+    bool adaptive = false; // practice at the pupil's own level
+    bool remember = false; // with --adaptive: the rung reached is kept for the next start
+    bool forget = false;   // deletes the remembered rungs and ends
     QString error;
 };
 
 // Which options a program reads: the exercise programs all of them, the menu only --help,
-// --version and --zoom (it has no settings).
+// --version, --zoom and the options of --adaptive, which it passes on (it has no settings).
 enum class OptionSet { Program, Menu };
 
 // Reads the arguments (the program's path first, as argv gives them). The options Qt reads

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "adaptivewindow.h"
 #include "checkboxes.h"
 #include "look.h"
 #include "numbers.h"
@@ -757,6 +758,7 @@ void TForm1::ADOkKnopClick() {
     if (ADOefening->isHidden() || !Panel3->isHidden()) return;
     CheckAnswer();
     score.scored(LastAnswerCorrect);
+    frame::reportScored(this, LastAnswerCorrect, 1);
     ShowScore();
     directionFieldLook();
     if (ExerciseMode == Direction::AnalogToDigital) {

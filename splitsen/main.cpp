@@ -1,3 +1,4 @@
+#include "ladder.h"
 #include "program.h"
 #include "texts.h"
 #include "window.h"
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     // keeps its own caption.
     frame::ProgramStart start(QStringLiteral("Splitsen"), QStringLiteral("MaxSplitsgetal=10"));
     start.settingsGroups = {QStringLiteral("GroupBox1")};
+    start.ladder = splitsen::ladder();
     start.applicationTitle = splitsen::kApplicationTitle;
     return frame::runExerciseProgram<splitsen::TForm1>(argc, argv, start);
 }

@@ -1,10 +1,12 @@
 #include "commandline.h"
 
+#include "adaptivewindow.h"
 #include "controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -88,6 +90,17 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         status_ = 0;
         return;
     }
+    if (options_.forget) {
+        const QString path = rememberedRungsPath();
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            print(stderr, u"%1: kan %2 niet wissen.\n"_s.arg(program, path));
+            status_ = 1;
+            return;
+        }
+        print(stdout, u"De onthouden niveaus zijn gewist (%1).\n"_s.arg(path));
+        status_ = 0;
+        return;
+    }
     if (options_.zoom) {
         // Qt scales every window, font, picture and input by this factor; one already asked for
         // in the environment is kept and multiplied.
@@ -101,10 +114,12 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
     if (options_.listSettings) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups) const {
+std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups,
+                                        const Ladder& ladder) const {
     const QList<Setting> settings = describeSettings(window, groups);
     if (options_.listSettings) {
         print(stdout, settingsListText(program_, settings));
+        if (!ladder.isEmpty()) print(stdout, u"\n"_s + ladderText(ladder));
         return 0;
     }
     if (const QString refused = checkPresets(settings, options_.presets, program_);
@@ -113,13 +128,31 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
         return kRefusedStatus;
     }
     applyPresets(window, options_.presets, groups);
+    if (options_.adaptive && !ladder.isEmpty()) {
+        AdaptiveStart start;
+        start.program = program_;
+        start.ladder = ladder;
+        start.groups = groups;
+        start.rung = nearestRung(ladder, options_.presets);
+        if (options_.remember) {
+            start.rememberIn = rememberedRungsPath();
+            const RememberedRead read = readRememberedRungs(start.rememberIn, program_);
+            if (!read.problem.isEmpty()) print(stderr, withNewline(read.problem));
+            if (read.rungs.contains(program_)) start.rung = read.rungs.value(program_);
+        }
+        startAdaptive(window, start); // locks the settings too
+        return std::nullopt;
+    }
     if (options_.lock) new SettingsLock(window, groups); // owned by the window
     return std::nullopt;
 }
 
 QStringList CommandLine::passedOn() const {
-    if (!options_.zoom) return {};
-    return {u"--zoom"_s, options_.zoomText};
+    QStringList arguments;
+    if (options_.zoom) arguments << u"--zoom"_s << options_.zoomText;
+    if (options_.adaptive) arguments << u"--adaptive"_s;
+    if (options_.remember) arguments << u"--remember"_s;
+    return arguments;
 }
 
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
@@ -189,7 +222,7 @@ void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringLi
 }
 
 SettingsLock::SettingsLock(QWidget& window, const QStringList& groups)
-    : QObject(&window), window_(&window) {
+    : QObject(&window), window_(&window), groups_(groups) {
     for (QWidget* w : settingsControls(window, groups)) {
         Locked entry{w, {}};
         if (auto* field = qobject_cast<SettingsField*>(w)) {
@@ -245,6 +278,17 @@ void SettingsLock::restore() {
             if (field->text() != entry.value) applyFieldValue(field, entry.value);
     }
     restoring_ = false;
+}
+
+void SettingsLock::relock(const QList<Preset>& presets) {
+    if (!window_) return;
+    restoring_ = true;
+    applyPresets(*window_, presets, groups_);
+    restoring_ = false;
+    const QList<Preset> present = presentValues();
+    qsizetype i = 0;
+    for (Locked& entry : locked_)
+        if (entry.control) entry.value = present[i++].value;
 }
 
 QList<Preset> SettingsLock::lockedValues() const {
