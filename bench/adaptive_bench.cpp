@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
                     unitSize == 10 ? "a worksheet of ten rows" : "five tasks");
         std::printf("  level  settled rung  right there  right settled  units to get there  "
                     "turns per 10 units  outside 60-90 %%\n");
-        for (int level = 1; level <= kRungs; ++level) {
+        for (const double level : {1.0, 2.0, 2.5, 3.0, 4.0, 4.5, 5.0, 6.0, 6.5, 7.0, 8.0}) {
             const Figures f = simulate(level, unitSize, slope, random);
-            std::printf("  %5d  %12.1f  %10.0f %%  %11.0f %%  %17.1f  %18.1f  %12d/%d\n", level,
+            std::printf("  %5.1f  %12.1f  %10.0f %%  %11.0f %%  %17.1f  %18.1f  %12d/%d\n", level,
                         f.settledRung, 100 * f.shareThere, 100 * f.shareSettled, f.unitsToSettle,
                         f.swings, f.outside, kPupils);
             if (f.shareSettled < 0.6 || f.shareSettled > 0.9 || f.unitsToSettle > 10)

@@ -107,11 +107,6 @@ std::unique_ptr<Opened> open(const QString& program) {
     return o;
 }
 
-QList<frame::Preset> presentValues(QWidget& window) {
-    const auto* lock = window.findChild<frame::SettingsLock*>();
-    return lock ? lock->presentValues() : QList<frame::Preset>{};
-}
-
 // Every preset of the rung holds in the window, and the lock holds the same.
 void verifyShowsRung(QWidget& window, const frame::Ladder& ladder, int rung) {
     const auto* lock = window.findChild<frame::SettingsLock*>();
