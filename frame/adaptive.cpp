@@ -151,7 +151,7 @@ RememberedRead readRememberedRungs(const QString& path, const QString& program) 
     const auto ignored = [&] {
         read.rungs.clear();
         read.problem = u"%1: het bestand met bereikte niveaus (%2) is onleesbaar en wordt "
-                       u"genegeerd; %1 begint bij niveau 1."_s.arg(program, path);
+                       u"genegeerd."_s.arg(program, path);
         return read;
     };
     // A rung file is a few lines; anything large is not one.

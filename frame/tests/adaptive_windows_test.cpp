@@ -15,8 +15,11 @@
 #include "splitsen/ladder.h"
 #include "splitsen/window.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -119,6 +122,14 @@ void verifyShowsRung(QWidget& window, const frame::Ladder& ladder, int rung) {
     QVERIFY(window.windowTitle().endsWith(u" - niveau %1 van %2"_s.arg(rung).arg(ladder.size())));
 }
 
+// The program's command line, as main() gets it.
+std::unique_ptr<frame::CommandLine> commandLine(QList<QByteArray> arguments) {
+    arguments.prepend("Splitsen");
+    std::vector<char*> argv;
+    for (QByteArray& a : arguments) argv.push_back(a.data());
+    return std::make_unique<frame::CommandLine>(int(argv.size()), argv.data(), u"Splitsen"_s);
+}
+
 } // namespace
 
 class AdaptiveWindowsTest : public QObject {
@@ -194,6 +205,71 @@ private Q_SLOTS:
         QTest::mouseClick(run->OKKnop1, Qt::LeftButton);
         QTRY_COMPARE(adaptive->rung(), 3);
         verifyShowsRung(*o->window, o->ladder, 3);
+    }
+
+    // --remember keeps the rung reached for the next start, in the user's data folder, and
+    // --forget deletes it.
+    void theRememberedRungSurvivesARestartUntilForgotten() {
+        QTemporaryDir data;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QString file = data.filePath(u"rekenen/niveaus.txt"_s);
+        const QList<QByteArray> adaptive{"--adaptive", "--remember", "--set", "MaxSplitsgetal=7"};
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            const auto* climb = o->window->findChild<frame::AdaptivePractice*>();
+            QCOMPARE(climb->rung(), 3); // nearest to the preset
+            QVERIFY(!QFile::exists(file));
+            o->unit(true);
+            QTRY_COMPARE(climb->rung(), 4);
+            QVERIFY(QFile::exists(file));
+        }
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            QCOMPARE(o->window->findChild<frame::AdaptivePractice*>()->rung(), 4);
+            QVERIFY(o->window->windowTitle().endsWith(u" - niveau 4 van 8"_s));
+        }
+        const auto forget = commandLine({"--forget"});
+        QVERIFY(forget->finished());
+        QCOMPARE(forget->exitStatus(), 0);
+        QVERIFY(!QFile::exists(file));
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine({"--adaptive", "--remember"})
+                         ->applyTo(*o->window, o->groups, o->ladder));
+            QCOMPARE(o->window->findChild<frame::AdaptivePractice*>()->rung(), 1);
+        }
+        // A damaged file: the program starts at the first rung and writes a good file later.
+        QVERIFY(QDir().mkpath(data.filePath(u"rekenen"_s)));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("\x00\x01 niet van ons");
+        damaged.close();
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            const auto* climb = o->window->findChild<frame::AdaptivePractice*>();
+            QCOMPARE(climb->rung(), 3);
+            o->unit(true);
+            QTRY_COMPARE(climb->rung(), 4);
+            QCOMPARE(frame::readRememberedRungs(file, u"Splitsen"_s).rungs.value(u"Splitsen"_s), 4);
+        }
+        if (previous.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", previous);
+    }
+
+    // Without --adaptive nothing of it shows: no caption, no lock, no climb.
+    void withoutTheOptionTheWindowIsAsAlways() {
+        const auto o = open(u"Delen"_s);
+        const QString caption = o->window->windowTitle();
+        QVERIFY(!commandLine({})->applyTo(*o->window, o->groups, o->ladder));
+        QCOMPARE(o->window->windowTitle(), caption);
+        QVERIFY(!o->window->findChild<frame::AdaptivePractice*>());
+        QVERIFY(!o->window->findChild<frame::SettingsLock*>());
     }
 
     // Each rung is a preset the program accepts, and the tasks it makes check as right with their
