@@ -143,6 +143,9 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
         startAdaptive(window, start); // locks the settings too
         return std::nullopt;
     }
+    if (options_.adaptive)
+        print(stderr, u"%1: --adaptive heeft nog geen niveaus voor %1; het programma start zoals "
+                      u"altijd.\n"_s.arg(program_));
     if (options_.lock) new SettingsLock(window, groups); // owned by the window
     return std::nullopt;
 }
