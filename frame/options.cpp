@@ -106,7 +106,7 @@ QString adaptiveHelpText(OptionSet set) {
         u"                        klimmen langs een ladder van niveaus (zie --list-settings).\n"
         u"                        Na elk blad, of elke vijf opgaven, een niveau hoger bij\n"
         u"                        minstens 90 % goed, een lager bij minder dan 60 % goed.\n"
-        u"                        De instellingen liggen dan vast, zoals bij --lock.\n"
+        u"                        De leerling kan de instellingen dan niet wijzigen.\n"
         u"  --remember            Met --adaptive: onthoudt het bereikte niveau per programma\n"
         u"                        voor de volgende start (alleen de niveaus, niets anders).\n"
         u"  --forget              Wist de onthouden niveaus en stopt.\n"_s;

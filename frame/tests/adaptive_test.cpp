@@ -133,3 +133,30 @@ TEST(AdaptiveMemory, IgnoresADamagedOrForeignFileWithOneDutchLine) {
 }
 
 } // namespace
+
+namespace {
+
+frame::Options parse(QStringList arguments, frame::OptionSet set) {
+    arguments.prepend(u"Delen"_s);
+    return frame::parseOptions(arguments, u"Delen"_s, set);
+}
+
+TEST(AdaptiveOptions, AreReadByTheProgramsAndTheMenu) {
+    for (const frame::OptionSet set : {frame::OptionSet::Program, frame::OptionSet::Menu}) {
+        const frame::Options none = parse({}, set);
+        EXPECT_FALSE(none.adaptive || none.remember || none.forget);
+        const frame::Options both = parse({u"--adaptive"_s, u"--remember"_s}, set);
+        EXPECT_TRUE(both.error.isEmpty());
+        EXPECT_TRUE(both.adaptive && both.remember);
+        EXPECT_TRUE(parse({u"--forget"_s}, set).forget);
+        // Remembering without adapting has nothing to remember.
+        EXPECT_EQ(parse({u"--remember"_s}, set).error,
+                  u"Delen: --remember hoort bij --adaptive.\nZie 'Delen --help'."_s);
+    }
+    const QString help = frame::helpText(u"Delen"_s, frame::OptionSet::Program, u"Term2=10"_s);
+    for (const QString& option :
+         {u"--adaptive"_s, u"--remember"_s, u"--forget"_s, u"Delen --adaptive --remember"_s})
+        EXPECT_TRUE(help.contains(option)) << option.toStdString();
+}
+
+} // namespace
