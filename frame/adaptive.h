@@ -23,6 +23,9 @@ inline constexpr int kTasksPerUnit = 5;
 struct Ladder {
     QList<Rung> rungs;
     int unitSize = kTasksPerUnit; // answers per scored unit (a worksheet program: its rows)
+    // Groups of controls beyond the program's settings groups that the rungs set, and that are
+    // locked with them under --adaptive.
+    QStringList groups;
     int size() const { return int(rungs.size()); }
     bool isEmpty() const { return rungs.isEmpty(); }
     // Rung n (1 .. size()).
@@ -48,8 +51,8 @@ int movedRung(int rung, Move move, int rungs);
 
 // The rung whose values are nearest to the presets: for each preset of a setting the ladder sets,
 // an equal value is 0 apart, two numbers as far as their difference relative to the larger,
-// anything else 1; a box preset on that a rung does not name counts 1 there. The lowest of equally near rungs wins; presets that name none of the
-// ladder's settings give rung 1.
+// anything else 1; a box preset on that a rung does not name counts 1 there. The lowest of equally
+// near rungs wins; presets that name none of the ladder's settings give rung 1.
 int nearestRung(const Ladder& ladder, const QList<Preset>& presets);
 
 // The climb of one window through its ladder: answers are counted into units of `unitSize`, and

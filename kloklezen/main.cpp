@@ -1,3 +1,4 @@
+#include "ladder.h"
 #include "program.h"
 #include "texts.h"
 #include "window.h"
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     frame::ProgramStart start(QStringLiteral("Kloklezen"), QStringLiteral("Romeins=on"));
     start.applicationTitle = kloklezen::kApplicationTitle;
     start.centred = true;
+    start.ladder = kloklezen::ladder();
     return frame::runExerciseProgram<kloklezen::TForm1>(argc, argv, start);
 }

@@ -92,6 +92,12 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
+    // The choice panel is read when an exercise starts: a new rung (--adaptive) starts it anew.
+    connect(frame::scoredWork(this), &frame::ScoredWork::rungSet, this, [this] {
+        if (ADOefening->isHidden()) return;
+        KeuzePaneel->show();
+        Notitie1Click();
+    });
 
     // FormCreate
     NewSeries();

@@ -10,6 +10,9 @@
 #include "delen/window.h"
 #include "honderdveld/ladder.h"
 #include "honderdveld/window.h"
+#include "kloklezen/ladder.h"
+#include "kloklezen/tasks.h"
+#include "kloklezen/window.h"
 #include "omzetten/ladder.h"
 #include "omzetten/window.h"
 #include "splitsen/ladder.h"
@@ -39,6 +42,8 @@ struct Opened {
     std::function<void(bool right)> unit;
     // Answers everything on screen right (one sheet or one task), without handing it in.
     std::function<void()> answerRight;
+    // What the pupil does in the shown window before the first exercise.
+    std::function<void()> prepare = [] {};
 };
 
 template <class Window>
@@ -91,6 +96,27 @@ std::unique_ptr<Opened> open(const QString& program) {
                 w->VolgendeOpgaveClick();
             }
         };
+    } else if (program == u"Kloklezen") {
+        o->ladder = kloklezen::ladder();
+        auto* w = new kloklezen::TForm1(frame::Services{&o->clock, &o->random});
+        o->window.reset(w);
+        o->prepare = [w] {
+            QTest::mouseClick(w->AnaloogDigitaal, Qt::LeftButton);
+            QTest::mouseClick(w->KeuzePaneelOkKnop, Qt::LeftButton);
+        };
+        o->answerRight = [w] {
+            w->UurInvoerVeld->setText(
+                QString::number(kloklezen::expectedTypedHour(w->task.TaskHour, w->twelveHour())));
+            w->MinInvoerVeld->setText(QString::number(w->task.TaskMinute));
+            w->SecInvoerVeld->setText(QString::number(w->task.TaskSecond));
+        };
+        o->unit = [w, answer = o->answerRight](bool right) {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                answer();
+                if (!right) w->UurInvoerVeld->setText(u"13"_s);
+                w->ADOkKnopClick();
+            }
+        };
     } else {
         o->ladder = splitsen::ladder();
         o->groups = {u"GroupBox1"_s};
@@ -137,7 +163,8 @@ class AdaptiveWindowsTest : public QObject {
 
     void addPrograms(bool timedOnly = false) {
         QTest::addColumn<QString>("program");
-        for (const char* program : {"Delen", "Breuken", "Omzetten", "Honderdveld", "Splitsen"})
+        for (const char* program :
+             {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
             if (!timedOnly || QByteArray(program) != "Splitsen")
                 QTest::addRow("%s", program) << QString::fromLatin1(program);
     }
@@ -156,10 +183,11 @@ private Q_SLOTS:
         auto* adaptive = frame::startAdaptive(*o->window, start);
         o->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
         QCOMPARE(o->window->windowTitle(), caption + u" - niveau 2 van %1"_s.arg(o->ladder.size()));
         verifyShowsRung(*o->window, o->ladder, 2);
         // Every setting is out of the pupil's reach.
-        for (QWidget* control : frame::settingsControls(*o->window, o->groups))
+        for (QWidget* control : frame::settingsControls(*o->window, o->groups + o->ladder.groups))
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
 
         o->unit(true);
@@ -189,6 +217,7 @@ private Q_SLOTS:
         auto* adaptive = frame::startAdaptive(*o->window, start);
         o->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
         auto* run = o->window->findChild<frame::TimedRun*>();
         QVERIFY(run);
         QTest::mouseClick(run->Startknop, Qt::LeftButton);
@@ -278,7 +307,8 @@ private Q_SLOTS:
     void everyRungIsAValidPresetWithCheckableTasks() {
         QFETCH(QString, program);
         const auto o = open(program);
-        const QList<frame::Setting> settings = frame::describeSettings(*o->window, o->groups);
+        const QList<frame::Setting> settings =
+            frame::describeSettings(*o->window, o->groups + o->ladder.groups);
         QVERIFY(o->ladder.size() >= 6 && o->ladder.size() <= 10);
         for (int rung = 1; rung <= o->ladder.size(); ++rung) {
             const QString refused = frame::checkPresets(settings, o->ladder.rung(rung), program);
@@ -291,6 +321,7 @@ private Q_SLOTS:
         auto* adaptive = frame::startAdaptive(*o->window, start);
         o->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
         for (int rung = 1; rung <= o->ladder.size(); ++rung) {
             verifyShowsRung(*o->window, o->ladder, rung);
             o->unit(true); // all right: a rung up, or the top rung kept

@@ -22,6 +22,7 @@ AdaptivePractice::AdaptivePractice(QWidget& window, const AdaptiveStart& start)
     : QObject(&window), window_(&window), start_(start),
       climb_(start.ladder.size(), start.ladder.unitSize, start.rung), shown_(climb_.rung()),
       caption_(window.windowTitle()) {
+    start_.groups += start_.ladder.groups;
     applyPresets(window, start_.ladder.rung(shown_), start_.groups);
     lock_ = new SettingsLock(window, start_.groups);
     showCaption();
@@ -48,6 +49,7 @@ void AdaptivePractice::moveTo(int rung) {
     shown_ = rung;
     lock_->relock(start_.ladder.rung(rung));
     showCaption();
+    Q_EMIT scoredWork(window_)->rungSet();
     if (start_.rememberIn.isEmpty()) return;
     // The other programs' rungs stay; a file that could not be read is replaced.
     RememberedRungs rungs = readRememberedRungs(start_.rememberIn, start_.program).rungs;

@@ -24,6 +24,9 @@ public:
     using QObject::QObject;
 Q_SIGNALS:
     void scored(int right, int total);
+    // --adaptive has just set the settings of a new rung: a window whose settings are read only
+    // when an exercise starts begins it anew.
+    void rungSet();
 };
 ScoredWork* scoredWork(QWidget* window); // the window's reporter, made on first use
 void reportScored(QWidget* window, int right, int total);
@@ -31,7 +34,7 @@ void reportScored(QWidget* window, int right, int total);
 struct AdaptiveStart {
     QString program;
     Ladder ladder;
-    QStringList groups;
+    QStringList groups; // the program's settings groups (the ladder may add its own)
     int rung = 1;
     QString rememberIn; // the remembered rungs' file; empty: nothing is remembered
 };

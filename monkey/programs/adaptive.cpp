@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "delen/ladder.h"
 #include "honderdveld/ladder.h"
+#include "kloklezen/ladder.h"
 #include "omzetten/ladder.h"
 #include "splitsen/ladder.h"
 
@@ -65,6 +66,7 @@ std::vector<Program> adaptivePrograms() {
         adaptive(omzettenProgram(), omzetten::ladder(), settings, timer),
         adaptive(splitsenProgram(), splitsen::ladder(), {u"GroupBox1"_s}, {}),
         adaptive(honderdveldProgram(), honderdveld::ladder(), settings, timer),
+        adaptive(kloklezenProgram(), kloklezen::ladder(), settings, timer),
     };
 }
 
