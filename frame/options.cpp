@@ -173,6 +173,22 @@ QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& pres
                    u"--list-settings"_s);
 }
 
+QString adaptiveHelpText(OptionSet set) {
+    QString t =
+        u"  --adaptive            Oefent op het niveau van de leerling: de instellingen\n"
+        u"                        klimmen langs een ladder van niveaus (zie --list-settings).\n"
+        u"                        Na elk blad, of elke vijf opgaven, een niveau hoger bij\n"
+        u"                        minstens 90 % goed, een lager bij minder dan 60 % goed.\n"
+        u"                        De leerling kan de instellingen dan niet wijzigen.\n"
+        u"  --remember            Met --adaptive: onthoudt het bereikte niveau per programma\n"
+        u"                        voor de volgende start (alleen de niveaus, niets anders).\n"
+        u"  --forget              Wist de onthouden niveaus en stopt.\n"_s;
+    if (set == OptionSet::Menu)
+        t += u"                        De programma's die het menu start, krijgen --adaptive en\n"
+             u"                        --remember mee.\n"_s;
+    return t;
+}
+
 } // namespace
 
 QStringList withoutQtOptions(const QStringList& arguments) {
@@ -200,10 +216,16 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     const QCommandLineOption list(u"list-settings"_s);
     const QCommandLineOption lock(u"lock"_s);
     const QCommandLineOption check(u"check"_s);
+    const QCommandLineOption adaptive(u"adaptive"_s);
+    const QCommandLineOption remember(u"remember"_s);
+    const QCommandLineOption forget(u"forget"_s);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(check);
+    parser.addOption(adaptive);
+    parser.addOption(remember);
+    parser.addOption(forget);
     if (set == OptionSet::Program) {
         parser.addOption(preset);
         parser.addOption(list);
@@ -259,6 +281,13 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
             options.zoomText.clear();
             return options;
         }
+    }
+    options.adaptive = parser.isSet(adaptive);
+    options.remember = parser.isSet(remember);
+    options.forget = parser.isSet(forget);
+    if (options.remember && !options.adaptive) {
+        options.error = refusal(program, u"--remember hoort bij --adaptive."_s, u"--help"_s);
+        return options;
     }
     if (set == OptionSet::Menu) return options;
 
@@ -366,6 +395,7 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
         t += u"  --lock                Houdt de instellingen zoals ingesteld, zolang het\n"
              u"                        programma loopt: de leerling kan ze niet wijzigen.\n"_s;
     }
+    t += adaptiveHelpText(set);
     t += u"  --zoom FACTOR         Toont het hele venster FACTOR keer zo groot, van 1 tot en\n"
          u"                        met 4 (bijvoorbeeld 1,5 of 2), voor een digitaal bord.\n"
          u"                        Met fit zo groot als op het scherm past; een factor die\n"
@@ -381,6 +411,7 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
         t += u"  %1 --list-settings\n"_s.arg(command);
         t += u"  %1 --set %2 --lock\n"_s.arg(command, example);
         t += u"  %1 --set %2 --lock --check\n"_s.arg(command, example);
+        t += u"  %1 --adaptive --remember\n"_s.arg(command);
     }
     t += u"  %1 --zoom fit\n"_s.arg(command);
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);

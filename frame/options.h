@@ -43,11 +43,15 @@ struct Options {
     bool zoomFit = false; // --zoom fit: the largest factor at which the window fits its screen
     QString zoomText;     // the factor as given ("1,5", "fit"), passed on by the menu
     QList<Preset> presets;
+    bool adaptive = false; // practice at the pupil's own level
+    bool remember = false; // with --adaptive: the rung reached is kept for the next start
+    bool forget = false;   // deletes the remembered rungs and ends
     QString error;
 };
 
 // Which options a program reads: the exercise programs all of them, the menu only --help,
-// --version, --check and --zoom (it has no settings).
+// --version, --check, --zoom and the options of --adaptive, which it passes on (it has no
+// settings).
 enum class OptionSet { Program, Menu };
 
 // Reads the arguments (the program's path first, as argv gives them). The options Qt reads

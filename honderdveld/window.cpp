@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "scoredwork.h"
 #include "checkboxes.h"
 #include "look.h"
 #include "numbers.h"
@@ -433,7 +434,9 @@ void TForm1::ControleerMouseUp() {
 
 void TForm1::VolgendeOpgaveClick() {
     ControleerMouseUp(); // a hold still going on ends before the task is scored
-    score.scored(CheckBoard() == 1);
+    const bool right = CheckBoard() == 1;
+    score.scored(right);
+    frame::reportScored(this, right, 1);
     ShowScore();
     NewTask();
 }

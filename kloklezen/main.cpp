@@ -1,3 +1,4 @@
+#include "ladder.h"
 #include "program.h"
 #include "texts.h"
 #include "window.h"
@@ -6,6 +7,6 @@ int main(int argc, char** argv) {
     // The desktop shows the application title; the window keeps its own caption.
     frame::ProgramStart start(QStringLiteral("Kloklezen"), QStringLiteral("Romeins=on"));
     start.applicationTitle = kloklezen::kApplicationTitle;
-    start.settingsGroups = kloklezen::kSettingsGroups;
+    start.ladder = kloklezen::ladder();
     return frame::runExerciseProgram<kloklezen::TForm1>(argc, argv, start);
 }

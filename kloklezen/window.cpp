@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "scoredwork.h"
 #include "checkboxes.h"
 #include "look.h"
 #include "numbers.h"
@@ -93,6 +94,12 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
+    // The choice panel is read when an exercise starts: a new rung (--adaptive) starts it anew.
+    connect(frame::scoredWork(this), &frame::ScoredWork::rungSet, this, [this] {
+        if (ADOefening->isHidden()) return;
+        KeuzePaneel->show();
+        Notitie1Click();
+    });
 
     // FormCreate
     NewSeries();
@@ -505,6 +512,7 @@ void TForm1::okPressed() {
     if (Tasks->page() != TaskPanel::Page::Exercise || !timedRun->Panel3->isHidden()) return;
     CheckAnswer();
     score.scored(LastAnswerCorrect);
+    frame::reportScored(this, LastAnswerCorrect, 1);
     ShowScore();
     Tasks->setEntryLook(ExerciseMode != Direction::DigitalToAnalog);
     if (ExerciseMode == Direction::AnalogToDigital) {

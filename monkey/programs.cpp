@@ -54,6 +54,7 @@ const std::vector<Program>& programs() {
             kloklezenProgram(), honderdveldProgram(), rekenenProgram(),
         };
         for (Program& p : lockedPrograms()) all.push_back(std::move(p));
+        for (Program& p : adaptivePrograms()) all.push_back(std::move(p));
         return all;
     }();
     return table;

@@ -1,7 +1,8 @@
+#include "ladder.h"
 #include "program.h"
 #include "window.h"
 
 int main(int argc, char** argv) {
     return frame::runExerciseProgram<omzetten::TForm1>(
-        argc, argv, {QStringLiteral("Omzetten"), QStringLiteral("Gram=on")});
+        argc, argv, {QStringLiteral("Omzetten"), QStringLiteral("Gram=on"), omzetten::ladder()});
 }

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "scoredwork.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -252,10 +253,12 @@ void TForm1::VolgendeOefeningClick() {
         RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (*answer == exercise.ExpectedRightPart) PointsEarned += 1;
+    const bool right = *answer == exercise.ExpectedRightPart;
+    if (right) PointsEarned += 1;
     showExerciseNumber(ParseInteger(Reeksteller->text()).value_or(0) + 1);
     PointsMax += 1;
     NewExercise();
+    frame::reportScored(this, right, 1);
 }
 
 void TForm1::MaxSplitsgetalEnter() {

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "adaptivewindow.h"
 #include "checkboxes.h"
 #include "controls.h"
 #include "look.h"
@@ -8,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -118,6 +120,18 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         }
         return;
     }
+    if (options_.forget) {
+        // Deleting the remembered rungs needs no screen either.
+        const QString path = rememberedRungsPath();
+        if (QFile::exists(path) && !QFile::remove(path)) {
+            print(stderr, u"%1: kan %2 niet wissen.\n"_s.arg(program, path));
+            status_ = 1;
+            return;
+        }
+        print(stdout, u"De onthouden niveaus zijn gewist (%1).\n"_s.arg(path));
+        status_ = 0;
+        return;
+    }
     if (!hasScreen(arguments)) {
         print(stderr, noScreenText(program));
         status_ = kNoScreenStatus;
@@ -168,7 +182,8 @@ void CommandLine::restoreDesktopScale() const {
         qunsetenv("QT_SCALE_FACTOR");
 }
 
-std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups) const {
+std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups,
+                                        const Ladder& ladder) const {
     if (options_.version) {
         print(stdout, versionText(program_, versionInCaption(window.windowTitle())));
         return 0;
@@ -176,6 +191,7 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
     const QList<Setting> settings = describeSettings(window, groups);
     if (options_.listSettings) {
         print(stdout, settingsListText(program_, settings));
+        if (!ladder.isEmpty()) print(stdout, u"\n"_s + ladderText(ladder));
         return 0;
     }
     if (const QString refused = checkPresets(settings, options_.presets, program_);
@@ -188,14 +204,34 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
         return 0;
     }
     applyPresets(window, options_.presets, groups);
-    if (options_.lock) new SettingsLock(window, groups); // owned by the window
     if (zoom_ != 1) keepOnScreen(window, zoom_);
+    if (options_.adaptive && !ladder.isEmpty()) {
+        AdaptiveStart start;
+        start.program = program_;
+        start.ladder = ladder;
+        start.groups = groups;
+        start.rung = nearestRung(ladder, options_.presets);
+        if (options_.remember) {
+            start.rememberIn = rememberedRungsPath();
+            const RememberedRead read = readRememberedRungs(start.rememberIn, program_);
+            if (!read.problem.isEmpty()) print(stderr, withNewline(read.problem));
+            if (read.rungs.contains(program_)) start.rung = read.rungs.value(program_);
+        }
+        startAdaptive(window, start); // locks the settings too
+        return std::nullopt;
+    }
+    if (options_.adaptive)
+        print(stderr, u"%1: --adaptive heeft nog geen niveaus voor %1; het programma start zoals "
+                      u"altijd.\n"_s.arg(program_));
+    if (options_.lock) new SettingsLock(window, groups); // owned by the window
     return std::nullopt;
 }
 
 QStringList CommandLine::passedOn() const {
     QStringList arguments;
     if (!options_.zoomText.isEmpty()) arguments << u"--zoom"_s << options_.zoomText;
+    if (options_.adaptive) arguments << u"--adaptive"_s;
+    if (options_.remember) arguments << u"--remember"_s;
     return arguments;
 }
 
@@ -313,7 +349,7 @@ void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringLi
 }
 
 SettingsLock::SettingsLock(QWidget& window, const QStringList& groups)
-    : QObject(&window), window_(&window) {
+    : QObject(&window), window_(&window), groups_(groups) {
     for (QWidget* w : settingsControls(window, groups)) {
         Locked entry{w, {}};
         if (auto* field = qobject_cast<SettingsField*>(w)) {
@@ -369,6 +405,17 @@ void SettingsLock::restore() {
             if (field->text() != entry.value) applyFieldValue(field, entry.value);
     }
     restoring_ = false;
+}
+
+void SettingsLock::relock(const QList<Preset>& presets) {
+    if (!window_) return;
+    restoring_ = true;
+    applyPresets(*window_, presets, groups_);
+    restoring_ = false;
+    const QList<Preset> present = presentValues();
+    qsizetype i = 0;
+    for (Locked& entry : locked_)
+        if (entry.control) entry.value = present[i++].value;
 }
 
 QList<Preset> SettingsLock::lockedValues() const {

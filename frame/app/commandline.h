@@ -16,6 +16,7 @@
 //     if (const auto status = commandLine.applyTo(window)) return *status;
 //     window.show();
 
+#include "adaptive.h"
 #include "options.h"
 
 #include <QList>
@@ -76,11 +77,12 @@ public:
     // (--list-settings) and returns 0, or checks the presets against its settings and refuses
     // them (a message on standard error, kRefusedStatus); with --check it prints "in orde" and
     // returns 0, else it applies them and the lock. Returns a status when the program ends here.
-    std::optional<int> applyTo(QWidget& window,
-                               const QStringList& groups = defaultSettingsGroups()) const;
+    // Under --adaptive the window climbs `ladder` (which --list-settings prints too).
+    std::optional<int> applyTo(QWidget& window, const QStringList& groups = defaultSettingsGroups(),
+                               const Ladder& ladder = {}) const;
 
     // The arguments the menu passes to every program it starts: its own --zoom as given (fit
-    // too: each program fits itself), or nothing.
+    // too: each program fits itself), --adaptive and --remember, or nothing.
     QStringList passedOn() const;
 
 private:
@@ -125,6 +127,9 @@ public:
     QList<Preset> lockedValues() const;
     // The values the controls hold now, in the same order.
     QList<Preset> presentValues() const;
+    // Lets checked presets through as applyPresets applies them (--adaptive changing the rung),
+    // then holds every setting at the value it has after them.
+    void relock(const QList<Preset>& presets);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,6 +143,7 @@ private:
         QString value;
     };
     QPointer<QWidget> window_;
+    QStringList groups_;
     std::vector<Locked> locked_;
     bool restoring_ = false;
     bool scheduled_ = false;

@@ -16,10 +16,12 @@
 namespace frame {
 
 struct ProgramStart {
-    ProgramStart(QString name, QString presetExample)
-        : name(std::move(name)), presetExample(std::move(presetExample)) {}
+    ProgramStart(QString name, QString presetExample, Ladder ladder = {})
+        : name(std::move(name)), presetExample(std::move(presetExample)),
+          ladder(std::move(ladder)) {}
     QString name;          // the program's name ("Delen")
     QString presetExample; // the example preset of --help ("Term2=10")
+    Ladder ladder;         // the rungs of --adaptive, easiest first
     QStringList settingsGroups = defaultSettingsGroups();
     QString applicationTitle; // where it differs from the name, the title the desktop shows
 };
@@ -38,7 +40,8 @@ template <class Window> int runExerciseProgram(int argc, char** argv, const Prog
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
     reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
     Window window;
-    if (const auto status = commandLine.applyTo(window, start.settingsGroups)) return *status;
+    if (const auto status = commandLine.applyTo(window, start.settingsGroups, start.ladder))
+        return *status;
     window.show();
     return app.exec();
 }

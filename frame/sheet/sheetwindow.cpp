@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "scoredwork.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -211,6 +212,7 @@ void SheetWindow::CheckSheet() {
 }
 
 void SheetWindow::VolgendeOefeningClick() {
+    reportScored(this, score.PointsEarned - score.PointsBanked, rows_); // the last check counts
     score.nextSheet();
     Reeksteller->setText(QString::number(score.counter));
     NewSheet();

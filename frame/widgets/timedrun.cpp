@@ -34,6 +34,7 @@ TimedRun::TimedRun(QWidget* window, Clock& clock, QWidget* settings, SettingsFie
 void TimedRun::StartknopClick() {
     if (Startknop->isHidden()) return;
     settings_->setEnabled(false);
+    Q_EMIT runStarted();
     steps_.start();
     if (!countdownTextAtStart_.isNull()) KlokVenster->setText(countdownTextAtStart_);
     countdown->start(60LL * minutes_->value());
@@ -55,7 +56,9 @@ void TimedRun::ticked(qint64 msLeft) {
 }
 
 void TimedRun::timeUp() {
-    Panel3->showFigures(steps_.timeUp());
+    const ResultFigures figures = steps_.timeUp();
+    Panel3->showFigures(figures);
+    Q_EMIT runTimedOut(figures.points.toInt(), figures.made.toInt());
     Panel3->show();
     Panel3->raise();
     if (info_) info_->raise();
@@ -76,6 +79,7 @@ void TimedRun::OKKnop1Click() {
     if (OKKnop1->isHidden()) return;
     end();
     steps_.reset();
+    Q_EMIT runReset();
 }
 
 void TimedRun::minutesLeft(const std::function<void()>& renew) {

@@ -77,6 +77,12 @@ public:
     // number, changed or not, renews the window (`renew`) and shows START when it is above 0.
     void minutesLeft(const std::function<void()>& renew);
 
+Q_SIGNALS:
+    // The run's course, for --adaptive: started, its result at time-out, and RESET.
+    void runStarted();
+    void runTimedOut(int pointsEarned, int exercisesMade);
+    void runReset();
+
 private:
     void ticked(qint64 msLeft);
     void timeUp();

@@ -19,6 +19,8 @@ Program honderdveldProgram();
 Program rekenenProgram();
 // Each exercise program again, started with presets and --lock.
 std::vector<Program> lockedPrograms();
+// Each exercise program again, started with --adaptive.
+std::vector<Program> adaptivePrograms();
 
 // The worksheet programs: the shared frame with the run's clock and random source, and the fake
 // printer behind the printer image.

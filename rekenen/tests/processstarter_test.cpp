@@ -51,6 +51,9 @@ private Q_SLOTS:
         QCOMPARE(passedOn({"--zoom", "1,5"}), (QStringList{u"--zoom"_s, u"1,5"_s}));
         QCOMPARE(passedOn({"--zoom=2"}), (QStringList{u"--zoom"_s, u"2"_s}));
         QCOMPARE(passedOn({"--zoom", "fit"}), (QStringList{u"--zoom"_s, u"fit"_s}));
+        // --adaptive and --remember go on as well.
+        QCOMPARE(passedOn({"--remember", "--zoom", "2", "--adaptive"}),
+                 (QStringList{u"--zoom"_s, u"2"_s, u"--adaptive"_s, u"--remember"_s}));
 
         QTemporaryDir root;
         QVERIFY(root.isValid());

@@ -1,0 +1,119 @@
+// --adaptive under simulated pupils: does the rule bring every pupil, from rung 1, to a rung where
+// they score between 60 % and 90 % right, and how fast, and how steadily?
+//
+// A pupil's chance of a right answer falls with the rung along a logistic curve around the pupil's
+// own level: 75 % right at the rung of that level, falling by the given slope per rung above it.
+// The climb is the programs' own (frame::Climb) on an eight-rung ladder, in units of ten answers (a
+// worksheet) and of five (five tasks).
+//
+//     build/bench/adaptive_bench [slope]      (default slope 1.5)
+#include "adaptive.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kRungs = 8;
+constexpr int kUnits = 60;       // units a pupil works through
+constexpr int kSettledFrom = 20; // the units after this one are the settled part
+constexpr int kPupils = 500;     // simulated pupils per level
+
+double chanceRight(double level, int rung, double slope) {
+    // 75 % right at the pupil's level: 1 / (1 + exp(slope (rung - level) - ln 3)).
+    return 1.0 / (1.0 + std::exp(slope * (rung - level) - std::log(3.0)));
+}
+
+struct Figures {
+    double settledRung = 0;   // the rung most worked at in the settled part, averaged over pupils
+    double shareThere = 0;    // the share of right answers at that rung
+    double shareSettled = 0;  // the share of right answers over the whole settled part
+    double unitsToSettle = 0; // units from rung 1 until that rung was first reached
+    double swings = 0;        // turns (up then down, or down then up) per ten settled units
+    int outside = 0;          // pupils whose settled share lies outside 60 % .. 90 %
+};
+
+Figures simulate(double level, int unitSize, double slope, std::mt19937& random) {
+    Figures f;
+    std::uniform_real_distribution<double> draw(0, 1);
+    for (int pupil = 0; pupil < kPupils; ++pupil) {
+        frame::Climb climb(kRungs, unitSize, 1);
+        std::vector<int> rungOfUnit;
+        std::map<int, std::pair<int, int>> answersAt; // settled part: rung -> right, total
+        int settledRight = 0;
+        int settledTotal = 0;
+        int turns = 0;
+        int lastStep = 0;
+        for (int unit = 0; unit < kUnits; ++unit) {
+            const int rung = climb.rung();
+            rungOfUnit.push_back(rung);
+            int right = 0;
+            for (int answer = 0; answer < unitSize; ++answer)
+                right += draw(random) < chanceRight(level, rung, slope);
+            climb.scored(right, unitSize);
+            if (unit >= kSettledFrom) {
+                answersAt[rung].first += right;
+                answersAt[rung].second += unitSize;
+                settledRight += right;
+                settledTotal += unitSize;
+                const int step = climb.rung() - rung;
+                if (step != 0) {
+                    if (lastStep != 0 && step != lastStep) ++turns;
+                    lastStep = step;
+                }
+            }
+        }
+        int settled = 1;
+        for (const auto& [rung, answers] : answersAt)
+            if (answers.second > answersAt[settled].second) settled = rung;
+        int reached = 0;
+        while (rungOfUnit[reached] != settled) ++reached;
+        const double share = double(settledRight) / settledTotal;
+        f.settledRung += settled;
+        f.shareThere += double(answersAt[settled].first) / answersAt[settled].second;
+        f.shareSettled += share;
+        f.unitsToSettle += reached;
+        f.swings += 10.0 * turns / (kUnits - kSettledFrom);
+        if (share < 0.6 || share > 0.9) ++f.outside;
+    }
+    f.settledRung /= kPupils;
+    f.shareThere /= kPupils;
+    f.shareSettled /= kPupils;
+    f.unitsToSettle /= kPupils;
+    f.swings /= kPupils;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double slope = argc > 1 ? std::atof(argv[1]) : 1.5;
+    std::mt19937 random(20261217);
+    std::printf("Ladder of %d rungs, %d pupils per level, %d units each (settled: after unit %d),\n"
+                "chance right 75 %% at the pupil's level, logistic slope %.2f per rung.\n\n",
+                kRungs, kPupils, kUnits, kSettledFrom, slope);
+    bool reached = true;
+    for (const int unitSize : {10, 5}) {
+        std::printf("Unit of %d answers (%s)\n", unitSize,
+                    unitSize == 10 ? "a worksheet of ten rows" : "five tasks");
+        std::printf("  level  settled rung  right there  right settled  units to get there  "
+                    "turns per 10 units  outside 60-90 %%\n");
+        for (const double level : {1.0, 2.0, 2.5, 3.0, 4.0, 4.5, 5.0, 6.0, 6.5, 7.0, 8.0}) {
+            const Figures f = simulate(level, unitSize, slope, random);
+            std::printf("  %5.1f  %12.1f  %10.0f %%  %11.0f %%  %17.1f  %18.1f  %12d/%d\n", level,
+                        f.settledRung, 100 * f.shareThere, 100 * f.shareSettled, f.unitsToSettle,
+                        f.swings, f.outside, kPupils);
+            if (f.shareSettled < 0.6 || f.shareSettled > 0.9 || f.unitsToSettle > 10)
+                reached = false;
+        }
+        std::printf("\n");
+    }
+    std::printf("Goal (every level settles between 60 %% and 90 %% right within about 10 units): "
+                "%s\n",
+                reached ? "reached" : "NOT reached");
+    return reached ? 0 : 1;
+}

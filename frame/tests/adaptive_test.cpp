@@ -1,0 +1,162 @@
+// --adaptive as plain values: the rule, the rung kept within the ladder, the rung nearest to a
+// teacher's presets, the climb in units (and around a timed run), and the remembered rungs' file.
+#include "adaptive.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using frame::Move;
+
+namespace {
+
+TEST(AdaptiveRule, MovesByTheShareOfRightAnswersInAUnit) {
+    struct Case {
+        int right;
+        int total;
+        Move move;
+    };
+    const Case cases[] = {
+        {10, 10, Move::Up},   {9, 10, Move::Up},    {8, 10, Move::Stay}, {6, 10, Move::Stay},
+        {5, 10, Move::Down},  {0, 10, Move::Down},  {5, 5, Move::Up},    {4, 5, Move::Stay},
+        {3, 5, Move::Stay},   {2, 5, Move::Down},   {27, 30, Move::Up},  {26, 30, Move::Stay},
+        {18, 30, Move::Stay}, {17, 30, Move::Down}, {0, 0, Move::Stay},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frame::moveAfter(c.right, c.total), c.move) << c.right << " of " << c.total;
+}
+
+TEST(AdaptiveRule, TheRungStaysOnTheLadder) {
+    EXPECT_EQ(frame::movedRung(1, Move::Down, 8), 1);
+    EXPECT_EQ(frame::movedRung(8, Move::Up, 8), 8);
+    EXPECT_EQ(frame::movedRung(4, Move::Up, 8), 5);
+    EXPECT_EQ(frame::movedRung(4, Move::Down, 8), 3);
+    EXPECT_EQ(frame::movedRung(4, Move::Stay, 8), 4);
+}
+
+const frame::Ladder kLadder = frame::ladderFromLines({
+    u"Term2=2 Positief=on"_s,
+    u"Term2=5 Positief=on"_s,
+    u"Term2=10 Positief=on"_s,
+    u"Term2=10 Negatief=on"_s,
+});
+
+TEST(AdaptiveLadder, ReadsRungsAndWritesThemBack) {
+    ASSERT_EQ(kLadder.size(), 4);
+    EXPECT_EQ(kLadder.rung(2), (frame::Rung{{u"Term2"_s, u"5"_s}, {u"Positief"_s, u"on"_s}}));
+    EXPECT_EQ(frame::rungText(kLadder.rung(4)), u"Term2=10 Negatief=on"_s);
+    EXPECT_TRUE(frame::ladderText(kLadder).contains(u"  4  Term2=10 Negatief=on\n"_s));
+}
+
+TEST(AdaptiveLadder, StartsAtTheRungNearestToThePresets) {
+    struct Case {
+        QList<frame::Preset> presets;
+        int rung;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{{u"TimerMinuten"_s, u"5"_s}}, 1}, // names nothing of the ladder
+        {{{u"Term2"_s, u"5"_s}}, 2},
+        {{{u"Term2"_s, u"6"_s}}, 2},
+        {{{u"Term2"_s, u"100"_s}}, 3}, // beyond the top: the lowest of the nearest
+        {{{u"Term2"_s, u"10"_s}, {u"Negatief"_s, u"on"_s}}, 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(frame::nearestRung(kLadder, c.presets), c.rung);
+}
+
+TEST(AdaptiveClimb, MovesOnceAFullUnitIsScored) {
+    frame::Climb climb(4, 5, 2);
+    for (int task = 1; task <= 4; ++task) EXPECT_FALSE(climb.scored(1, 1)) << task;
+    EXPECT_EQ(climb.scored(1, 1), 3);
+    for (int task = 1; task <= 4; ++task) EXPECT_FALSE(climb.scored(0, 1));
+    EXPECT_EQ(climb.scored(1, 1), 2); // one of five right
+    // A sheet reports its rows at once.
+    frame::Climb sheets(4, 10, 4);
+    EXPECT_FALSE(sheets.scored(10, 10)); // already at the top
+    EXPECT_EQ(sheets.scored(5, 10), 3);
+    EXPECT_FALSE(sheets.scored(7, 10));
+}
+
+TEST(AdaptiveClimb, ATimedRunMovesOnlyAtResetFromItsResult) {
+    frame::Climb climb(4, 10, 2);
+    climb.runStarted();
+    EXPECT_FALSE(climb.scored(10, 10));
+    EXPECT_FALSE(climb.scored(10, 10));
+    climb.runResult(19, 20);
+    EXPECT_EQ(climb.rung(), 2);
+    EXPECT_EQ(climb.runReset(), 3);
+    // Reset before time-out: no result, no move; work after it counts again.
+    climb.runStarted();
+    EXPECT_FALSE(climb.runReset());
+    EXPECT_EQ(climb.scored(0, 10), 2);
+}
+
+TEST(AdaptiveMemory, KeepsRungsPerProgramAndReadsThemBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rekenen/niveaus.txt"_s);
+    EXPECT_TRUE(frame::readRememberedRungs(path, u"Delen"_s).problem.isEmpty()); // no file yet
+    ASSERT_TRUE(frame::writeRememberedRungs(path, {{u"Delen"_s, 4}, {u"Splitsen"_s, 8}}));
+    const frame::RememberedRead read = frame::readRememberedRungs(path, u"Delen"_s);
+    EXPECT_TRUE(read.problem.isEmpty());
+    EXPECT_EQ(read.rungs, (frame::RememberedRungs{{u"Delen"_s, 4}, {u"Splitsen"_s, 8}}));
+    // Only rung numbers are stored.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 3);
+}
+
+TEST(AdaptiveMemory, IgnoresADamagedOrForeignFileWithOneDutchLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"niveaus.txt"_s);
+    const QByteArray header = "# Rekenen: bereikte niveaus (--adaptive --remember)\n";
+    const QByteArray contents[] = {
+        "",                            // emptied
+        "[General]\nDelen=4\n",        // someone else's file
+        header + "Delen=4\nBreuken",   // cut off
+        header + "Delen=0\n",          // no such rung
+        header + "Delen=4\nDelen=5\n", // twice
+        header + "Delen=-1\n",
+        header + "Delen=\xff\xfe\n", // not text
+        QByteArray(10000, 'x'),
+    };
+    for (const QByteArray& content : contents) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        const frame::RememberedRead read = frame::readRememberedRungs(path, u"Delen"_s);
+        EXPECT_TRUE(read.rungs.isEmpty()) << content.constData();
+        EXPECT_TRUE(read.problem.startsWith(u"Delen: het bestand met bereikte niveaus"_s));
+        EXPECT_FALSE(read.problem.contains(u'\n'));
+    }
+}
+
+} // namespace
+
+namespace {
+
+frame::Options parse(QStringList arguments, frame::OptionSet set) {
+    arguments.prepend(u"Delen"_s);
+    return frame::parseOptions(arguments, u"Delen"_s, set);
+}
+
+TEST(AdaptiveOptions, AreReadByTheProgramsAndTheMenu) {
+    for (const frame::OptionSet set : {frame::OptionSet::Program, frame::OptionSet::Menu}) {
+        const frame::Options none = parse({}, set);
+        EXPECT_FALSE(none.adaptive || none.remember || none.forget);
+        const frame::Options both = parse({u"--adaptive"_s, u"--remember"_s}, set);
+        EXPECT_TRUE(both.error.isEmpty());
+        EXPECT_TRUE(both.adaptive && both.remember);
+        EXPECT_TRUE(parse({u"--forget"_s}, set).forget);
+        // Remembering without adapting has nothing to remember.
+        EXPECT_EQ(parse({u"--remember"_s}, set).error,
+                  u"Delen: --remember hoort bij --adaptive.\nZie 'Delen --help'."_s);
+    }
+    const QString help = frame::helpText(u"Delen"_s, frame::OptionSet::Program, u"Term2=10"_s);
+    for (const QString& option :
+         {u"--adaptive"_s, u"--remember"_s, u"--forget"_s, u"Delen --adaptive --remember"_s})
+        EXPECT_TRUE(help.contains(option)) << option.toStdString();
+}
+
+} // namespace

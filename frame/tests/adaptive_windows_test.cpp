@@ -1,0 +1,337 @@
+// --adaptive in every exercise window: right answers climb a rung, wrong ones descend one, the
+// rung's settings are the ones shown and held, a timed run moves nothing until RESET, and every
+// rung of every ladder is a valid preset whose tasks check with their own right answers.
+#include "adaptivewindow.h"
+#include "breuken/ladder.h"
+#include "breuken/window.h"
+#include "commandline.h"
+#include "delen/division.h"
+#include "delen/ladder.h"
+#include "delen/window.h"
+#include "honderdveld/ladder.h"
+#include "honderdveld/window.h"
+#include "kloklezen/ladder.h"
+#include "kloklezen/tasks.h"
+#include "kloklezen/window.h"
+#include "omzetten/ladder.h"
+#include "omzetten/window.h"
+#include "splitsen/ladder.h"
+#include "splitsen/window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One open window of a program, its ladder, and how a pupil finishes a unit of work in it.
+struct Opened {
+    frame::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
+    frame::FixedSeedRandom random{7};
+    std::unique_ptr<QWidget> window;
+    frame::Ladder ladder;
+    QStringList groups = frame::defaultSettingsGroups();
+    // Answers the work on screen (right or wrong) and hands it in, until one unit is scored.
+    std::function<void(bool right)> unit;
+    // Answers everything on screen right (one sheet or one task), without handing it in.
+    std::function<void()> answerRight;
+    // What the pupil does in the shown window before the first exercise.
+    std::function<void()> prepare = [] {};
+};
+
+template <class Window>
+Window* sheetUnits(Opened& o, std::function<QString(Window&, int)> expected) {
+    auto* w = new Window(frame::Services{&o.clock, &o.random});
+    o.window.reset(w);
+    o.answerRight = [w, expected] {
+        for (int row = 1; row <= w->rowCount(); ++row) w->answer(row)->setText(expected(*w, row));
+    };
+    o.unit = [w, expected](bool right) {
+        for (int row = 1; row <= w->rowCount(); ++row)
+            w->answer(row)->setText(right ? expected(*w, row) : u"x"_s);
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
+    };
+    return w;
+}
+
+std::unique_ptr<Opened> open(const QString& program) {
+    auto o = std::make_unique<Opened>();
+    if (program == u"Delen") {
+        o->ladder = delen::ladder();
+        sheetUnits<delen::TForm1>(*o, [](delen::TForm1& w, int row) {
+            return delen::ExpectedQuotientText(w.rows[row - 1].term1->text(),
+                                               w.rows[row - 1].term2->text());
+        });
+    } else if (program == u"Breuken") {
+        o->ladder = breuken::ladder();
+        sheetUnits<breuken::TForm1>(
+            *o, [](breuken::TForm1& w, int row) { return w.ExpectedAnswerText[row - 1]; });
+    } else if (program == u"Omzetten") {
+        o->ladder = omzetten::ladder();
+        sheetUnits<omzetten::TForm1>(
+            *o, [](omzetten::TForm1& w, int row) { return w.ExpectedAnswerText[row - 1]; });
+    } else if (program == u"Honderdveld") {
+        o->ladder = honderdveld::ladder();
+        auto* w = new honderdveld::TForm1(frame::Services{&o->clock, &o->random});
+        o->window.reset(w);
+        o->answerRight = [w] {
+            if (w->mode() == 5) {
+                w->SelectCell(w->ExpectedAnswer);
+                return;
+            }
+            for (int k = 1; k <= honderdveld::kCells; ++k)
+                if (w->Edit[k]->isEnabled()) w->Edit[k]->setText(QString::number(k));
+        };
+        o->unit = [w, answer = o->answerRight](bool right) {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                if (right) answer();
+                w->VolgendeOpgaveClick();
+            }
+        };
+    } else if (program == u"Kloklezen") {
+        o->ladder = kloklezen::ladder();
+        auto* w = new kloklezen::TForm1(frame::Services{&o->clock, &o->random});
+        o->window.reset(w);
+        o->prepare = [w] {
+            QTest::mouseClick(w->AnaloogDigitaal, Qt::LeftButton);
+            QTest::mouseClick(w->KeuzePaneelOkKnop, Qt::LeftButton);
+        };
+        o->answerRight = [w] {
+            w->UurInvoerVeld->setText(
+                QString::number(kloklezen::expectedTypedHour(w->task.TaskHour, w->twelveHour())));
+            w->MinInvoerVeld->setText(QString::number(w->task.TaskMinute));
+            w->SecInvoerVeld->setText(QString::number(w->task.TaskSecond));
+        };
+        o->unit = [w, answer = o->answerRight](bool right) {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                answer();
+                if (!right) w->UurInvoerVeld->setText(u"13"_s);
+                w->ADOkKnopClick();
+            }
+        };
+    } else {
+        o->ladder = splitsen::ladder();
+        o->groups = {u"GroupBox1"_s};
+        auto* w = new splitsen::TForm1(&o->random);
+        o->window.reset(w);
+        o->answerRight = [w] {
+            w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart));
+        };
+        o->unit = [w](bool right) {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                w->RechterSplitsgetal->setText(
+                    QString::number(w->exercise.ExpectedRightPart + (right ? 0 : 1)));
+                w->VolgendeOefeningClick();
+            }
+        };
+    }
+    return o;
+}
+
+// Every preset of the rung holds in the window, and the lock holds the same.
+void verifyShowsRung(QWidget& window, const frame::Ladder& ladder, int rung) {
+    const auto* lock = window.findChild<frame::SettingsLock*>();
+    QVERIFY(lock);
+    const QList<frame::Preset> present = lock->presentValues();
+    QCOMPARE(present, lock->lockedValues());
+    for (const frame::Preset& p : ladder.rung(rung))
+        QVERIFY2(present.contains(p),
+                 qPrintable(u"%1=%2 on rung %3"_s.arg(p.name, p.value).arg(rung)));
+    QVERIFY(window.windowTitle().endsWith(u" - niveau %1 van %2"_s.arg(rung).arg(ladder.size())));
+}
+
+// The program's command line, as main() gets it.
+std::unique_ptr<frame::CommandLine> commandLine(QList<QByteArray> arguments) {
+    arguments.prepend("Splitsen");
+    std::vector<char*> argv;
+    for (QByteArray& a : arguments) argv.push_back(a.data());
+    return std::make_unique<frame::CommandLine>(int(argv.size()), argv.data(), u"Splitsen"_s);
+}
+
+} // namespace
+
+class AdaptiveWindowsTest : public QObject {
+    Q_OBJECT
+
+    void addPrograms(bool timedOnly = false) {
+        QTest::addColumn<QString>("program");
+        for (const char* program :
+             {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
+            if (!timedOnly || QByteArray(program) != "Splitsen")
+                QTest::addRow("%s", program) << QString::fromLatin1(program);
+    }
+
+private Q_SLOTS:
+    void rightAnswersClimbAndWrongOnesDescend_data() { addPrograms(); }
+    void rightAnswersClimbAndWrongOnesDescend() {
+        QFETCH(QString, program);
+        const auto o = open(program);
+        const QString caption = o->window->windowTitle();
+        frame::AdaptiveStart start;
+        start.program = program;
+        start.ladder = o->ladder;
+        start.groups = o->groups;
+        start.rung = 2;
+        auto* adaptive = frame::startAdaptive(*o->window, start);
+        o->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
+        QCOMPARE(o->window->windowTitle(), caption + u" - niveau 2 van %1"_s.arg(o->ladder.size()));
+        verifyShowsRung(*o->window, o->ladder, 2);
+        // Every setting is out of the pupil's reach.
+        for (QWidget* control : frame::settingsControls(*o->window, o->groups + o->ladder.groups))
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+
+        o->unit(true);
+        QTRY_COMPARE(adaptive->rung(), 3);
+        verifyShowsRung(*o->window, o->ladder, 3);
+        o->unit(false);
+        QTRY_COMPARE(adaptive->rung(), 2);
+        verifyShowsRung(*o->window, o->ladder, 2);
+        o->unit(false);
+        QTRY_COMPARE(adaptive->rung(), 1);
+        o->unit(false); // the bottom rung holds
+        QCoreApplication::processEvents();
+        QCOMPARE(adaptive->rung(), 1);
+        verifyShowsRung(*o->window, o->ladder, 1);
+    }
+
+    void aTimedRunMovesNothingUntilReset_data() { addPrograms(true); }
+    void aTimedRunMovesNothingUntilReset() {
+        QFETCH(QString, program);
+        const auto o = open(program);
+        frame::applyPresets(*o->window, {{u"TimerMinuten"_s, u"1"_s}}, o->groups);
+        frame::AdaptiveStart start;
+        start.program = program;
+        start.ladder = o->ladder;
+        start.groups = o->groups;
+        start.rung = 2;
+        auto* adaptive = frame::startAdaptive(*o->window, start);
+        o->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
+        auto* run = o->window->findChild<frame::TimedRun*>();
+        QVERIFY(run);
+        QTest::mouseClick(run->Startknop, Qt::LeftButton);
+        o->unit(true);
+        o->unit(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(adaptive->rung(), 2);
+        o->answerRight(); // the work on screen at time-out counts as well
+        o->clock.advanceMs(61'000);
+        run->Timer1Timer();
+        QVERIFY(run->Panel3->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(adaptive->rung(), 2);
+        QTest::mouseClick(run->OKKnop1, Qt::LeftButton);
+        QTRY_COMPARE(adaptive->rung(), 3);
+        verifyShowsRung(*o->window, o->ladder, 3);
+    }
+
+    // --remember keeps the rung reached for the next start, in the user's data folder, and
+    // --forget deletes it.
+    void theRememberedRungSurvivesARestartUntilForgotten() {
+        QTemporaryDir data;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QString file = data.filePath(u"rekenen/niveaus.txt"_s);
+        const QList<QByteArray> adaptive{"--adaptive", "--remember", "--set", "MaxSplitsgetal=7"};
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            const auto* climb = o->window->findChild<frame::AdaptivePractice*>();
+            QCOMPARE(climb->rung(), 3); // nearest to the preset
+            QVERIFY(!QFile::exists(file));
+            o->unit(true);
+            QTRY_COMPARE(climb->rung(), 4);
+            QVERIFY(QFile::exists(file));
+        }
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            QCOMPARE(o->window->findChild<frame::AdaptivePractice*>()->rung(), 4);
+            QVERIFY(o->window->windowTitle().endsWith(u" - niveau 4 van 8"_s));
+        }
+        const auto forget = commandLine({"--forget"});
+        QVERIFY(forget->finished());
+        QCOMPARE(forget->exitStatus(), 0);
+        QVERIFY(!QFile::exists(file));
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine({"--adaptive", "--remember"})
+                         ->applyTo(*o->window, o->groups, o->ladder));
+            QCOMPARE(o->window->findChild<frame::AdaptivePractice*>()->rung(), 1);
+        }
+        // A damaged file: the program starts at the first rung and writes a good file later.
+        QVERIFY(QDir().mkpath(data.filePath(u"rekenen"_s)));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("\x00\x01 niet van ons");
+        damaged.close();
+        {
+            const auto o = open(u"Splitsen"_s);
+            QVERIFY(!commandLine(adaptive)->applyTo(*o->window, o->groups, o->ladder));
+            const auto* climb = o->window->findChild<frame::AdaptivePractice*>();
+            QCOMPARE(climb->rung(), 3);
+            o->unit(true);
+            QTRY_COMPARE(climb->rung(), 4);
+            QCOMPARE(frame::readRememberedRungs(file, u"Splitsen"_s).rungs.value(u"Splitsen"_s), 4);
+        }
+        if (previous.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", previous);
+    }
+
+    // Without --adaptive nothing of it shows: no caption, no lock, no climb.
+    void withoutTheOptionTheWindowIsAsAlways() {
+        const auto o = open(u"Delen"_s);
+        const QString caption = o->window->windowTitle();
+        QVERIFY(!commandLine({})->applyTo(*o->window, o->groups, o->ladder));
+        QCOMPARE(o->window->windowTitle(), caption);
+        QVERIFY(!o->window->findChild<frame::AdaptivePractice*>());
+        QVERIFY(!o->window->findChild<frame::SettingsLock*>());
+    }
+
+    // Each rung is a preset the program accepts, and the tasks it makes check as right with their
+    // own right answers.
+    void everyRungIsAValidPresetWithCheckableTasks_data() { addPrograms(); }
+    void everyRungIsAValidPresetWithCheckableTasks() {
+        QFETCH(QString, program);
+        const auto o = open(program);
+        const QList<frame::Setting> settings =
+            frame::describeSettings(*o->window, o->groups + o->ladder.groups);
+        QVERIFY(o->ladder.size() >= 6 && o->ladder.size() <= 10);
+        for (int rung = 1; rung <= o->ladder.size(); ++rung) {
+            const QString refused = frame::checkPresets(settings, o->ladder.rung(rung), program);
+            QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        }
+        frame::AdaptiveStart start;
+        start.program = program;
+        start.ladder = o->ladder;
+        start.groups = o->groups;
+        auto* adaptive = frame::startAdaptive(*o->window, start);
+        o->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
+        o->prepare();
+        for (int rung = 1; rung <= o->ladder.size(); ++rung) {
+            verifyShowsRung(*o->window, o->ladder, rung);
+            o->unit(true); // all right: a rung up, or the top rung kept
+            if (rung < o->ladder.size()) QTRY_COMPARE(adaptive->rung(), rung + 1);
+        }
+        // The top rung's right answers keep it there (wrong ones would take it down).
+        QCoreApplication::processEvents();
+        QCOMPARE(adaptive->rung(), o->ladder.size());
+    }
+};
+
+QTEST_MAIN(AdaptiveWindowsTest)
+#include "adaptive_windows_test.moc"
