@@ -29,6 +29,7 @@ case "$purpose" in
       clang-format xvfb xauth
       desktop-file-utils appstream
       groff-base
+      xdotool x11-utils
     ) ;;
   *) echo "usage: $0 [run|package|test|xvfb]" >&2; exit 2 ;;
 esac
