@@ -1,6 +1,5 @@
 #include "taskpanel.h"
 
-#include "commandline.h"
 #include "controls.h"
 #include "look.h"
 #include "pictures.h"

@@ -97,10 +97,6 @@ private:
 // QT_QPA_PLATFORM or the desktop's default) and the display it needs.
 bool hasScreen(const QStringList& arguments);
 
-// The property by which a settings control whose caption does not say what it sets (a radio button
-// captioned only "UU") gives the caption that lists of settings show instead.
-inline constexpr char kSettingCaption[] = "settingCaption";
-
 // The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
 // settings groups (those named, found by their layout names, and every group made by
 // addSettingsGroup), in the order they were made.

@@ -12,6 +12,10 @@ class QPushButton;
 
 namespace frame {
 
+// The property by which a settings control whose caption does not say what it sets (a radio button
+// captioned only "UU") gives the caption that lists of settings show instead.
+inline constexpr char kSettingCaption[] = "settingCaption";
+
 // A picture that reacts to a click (stop, printer and info images).
 class ClickableImage : public QLabel {
     Q_OBJECT
