@@ -1,10 +1,10 @@
 #include "window.h"
 
-#include "scoredwork.h"
 #include "checkboxes.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
+#include "scoredwork.h"
 #include "texts.h"
 
 #include <QButtonGroup>
@@ -96,9 +96,9 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
     // The choice panel is read when an exercise starts: a new rung (--adaptive) starts it anew.
     connect(frame::scoredWork(this), &frame::ScoredWork::rungSet, this, [this] {
-        if (ADOefening->isHidden()) return;
-        KeuzePaneel->show();
-        Notitie1Click();
+        if (Tasks->page() != TaskPanel::Page::Exercise) return;
+        Tasks->setPage(TaskPanel::Page::Choice);
+        startExercise();
     });
 
     // FormCreate

@@ -100,27 +100,31 @@ std::unique_ptr<Opened> open(const QString& program) {
         o->ladder = kloklezen::ladder();
         auto* w = new kloklezen::TForm1(frame::Services{&o->clock, &o->random});
         o->window.reset(w);
-        o->prepare = [w] {
-            QTest::mouseClick(w->AnaloogDigitaal, Qt::LeftButton);
-            QTest::mouseClick(w->KeuzePaneelOkKnop, Qt::LeftButton);
+        // Through the controls a pupil uses: the start label, the choice panel's OK, the fields.
+        const auto button = [w](const QString& name) { return w->findChild<QPushButton*>(name); };
+        o->prepare = [w, button] {
+            QTest::mouseClick(w->findChild<frame::ClickableLabel*>(u"AnaloogDigitaal"_s),
+                              Qt::LeftButton);
+            QTest::mouseClick(button(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
         };
         o->answerRight = [w] {
-            w->UurInvoerVeld->setText(
-                QString::number(kloklezen::expectedTypedHour(w->task.TaskHour, w->twelveHour())));
-            w->MinInvoerVeld->setText(QString::number(w->task.TaskMinute));
-            w->SecInvoerVeld->setText(QString::number(w->task.TaskSecond));
+            const kloklezen::TaskTime& task = w->currentTask();
+            w->Tasks->setEntryText(
+                0, QString::number(kloklezen::expectedTypedHour(task.TaskHour, w->twelveHour())));
+            w->Tasks->setEntryText(1, QString::number(task.TaskMinute));
+            w->Tasks->setEntryText(2, QString::number(task.TaskSecond));
         };
-        o->unit = [w, answer = o->answerRight](bool right) {
+        o->unit = [w, button, answer = o->answerRight](bool right) {
             for (int task = 0; task < frame::kTasksPerUnit; ++task) {
                 answer();
-                if (!right) w->UurInvoerVeld->setText(u"13"_s);
-                w->ADOkKnopClick();
+                if (!right) w->Tasks->setEntryText(0, u"13"_s);
+                button(u"ADOkKnop"_s)->click();
             }
         };
     } else {
         o->ladder = splitsen::ladder();
         o->groups = {u"GroupBox1"_s};
-        auto* w = new splitsen::TForm1(&o->random);
+        auto* w = new splitsen::TForm1(frame::Services{&o->clock, &o->random});
         o->window.reset(w);
         o->answerRight = [w] {
             w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart));

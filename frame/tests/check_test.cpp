@@ -61,8 +61,8 @@ TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
          {u"--set"_s, u"Term2=tien"_s, u"--check"_s},
          2,
          {},
-         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
-         u"tekens, niet 'tien'.\nZie 'Delen --list-settings'.\n"_s},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van 1 tot en met "
+         u"999999, niet 'tien'.\nZie 'Delen --list-settings'.\n"_s},
         {delen,
          {u"--check"_s, u"--set"_s, u"Deler=5"_s},
          2,

@@ -8,6 +8,7 @@
 #include "delen/window.h"
 #include "honderdveld/window.h"
 #include "kloklezen/window.h"
+#include "look.h"
 #include "omzetten/window.h"
 #include "splitsen/window.h"
 
@@ -388,9 +389,11 @@ private Q_SLOTS:
         QVERIFY(free.open(p, setArguments(p.presets)));
         QVERIFY(locked.open(p, setArguments(p.presets) << u"--lock"_s));
         QList<QWidget*> controls = frame::settingsControls(*free.w, p.groups);
-        for (const QString& group : p.groups)
-            for (auto* shortcut : free.w->findChild<QWidget*>(group)->findChildren<QLabel*>())
-                if (qobject_cast<frame::ClickableLabel*>(shortcut)) controls << shortcut;
+        // The shortcuts in the settings groups, named or made as settings groups.
+        for (QWidget* group : free.w->findChildren<QWidget*>())
+            if (frame::isSettingsGroup(group) || p.groups.contains(group->objectName()))
+                for (auto* shortcut : group->findChildren<frame::ClickableLabel*>())
+                    if (!controls.contains(shortcut)) controls << shortcut;
         QStringList alike;
         int compared = 0;
         for (QWidget* c : controls) {
