@@ -1,11 +1,11 @@
 #include "window.h"
 
-#include "scoredwork.h"
 #include "checkboxes.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
 #include "programicon.h"
+#include "scoredwork.h"
 #include "texts.h"
 
 #include <QCheckBox>

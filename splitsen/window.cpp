@@ -1,10 +1,10 @@
 #include "window.h"
 
 #include "checkboxes.h"
-#include "scoredwork.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
+#include "scoredwork.h"
 #include "splitsign.h"
 #include "texts.h"
 

@@ -1,9 +1,9 @@
 #include "sheetwindow.h"
 
-#include "scoredwork.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
+#include "scoredwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
