@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "keys.h"
 #include "numbers.h"
 
 #include <QCommandLineParser>
@@ -126,9 +127,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     const QCommandLineOption preset(u"set"_s, QString(), u"NAAM=WAARDE"_s);
     const QCommandLineOption list(u"list-settings"_s);
     const QCommandLineOption lock(u"lock"_s);
+    const QCommandLineOption accessible(u"accessible"_s);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
+    parser.addOption(accessible);
     if (set == OptionSet::Program) {
         parser.addOption(preset);
         parser.addOption(list);
@@ -163,6 +166,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
 
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.accessible = parser.isSet(accessible);
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         if (values.size() > 1) {
@@ -269,12 +273,19 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
     if (set == OptionSet::Menu)
         t += u"                        De programma's die het menu start, krijgen dezelfde\n"
              u"                        --zoom mee.\n"_s;
+    t += u"  --accessible          Voor een leerling die meer nodig heeft: elke instelling en\n"
+         u"                        elk prentje met Tab bereikbaar, een oordeel ook als teken\n"
+         u"                        (\u2713 / \u2717) naast de kleur, teksten met meer contrast,\n"
+         u"                        en de hulpbalk volgt ook het toetsenbord.\n"_s;
+    if (set == OptionSet::Menu)
+        t += u"                        Het menu geeft --accessible door aan elk programma.\n"_s;
     t += u"\nVoorbeelden:\n"_s;
     if (set == OptionSet::Program) {
         t += u"  %1 --list-settings\n"_s.arg(program);
         t += u"  %1 --set %2 --lock\n"_s.arg(program, example);
     }
     t += u"  %1 --zoom 2\n"_s.arg(program);
+    if (set == OptionSet::Program) t += keysHelpText();
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);
     return t;
 }

@@ -33,6 +33,7 @@ struct Options {
     bool version = false;
     bool listSettings = false;
     bool lock = false;
+    bool accessible = false; // --accessible: every control by keyboard, verdicts also in signs
     std::optional<double> zoom;
     QString zoomText; // the factor as given, passed on by the menu
     QList<Preset> presets;

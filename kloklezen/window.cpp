@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -91,6 +92,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
+    bindKeys();
 
     // FormCreate
     NewSeries();
@@ -103,6 +105,27 @@ TForm1::TForm1(Services services, QWidget* parent)
     // The time of day at once, then just after every whole second.
     ShowLiveTime(true);
     armLiveClock();
+    // The keyboard starts where an exercise begins.
+    DigitaalAnaloog->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::bindKeys() {
+    KeyboardAccess* keys = keyboardOf(this);
+    keys->bind(KeyAction::Stop, Image4);
+    keys->bind(KeyAction::Next, ADOkKnop);
+    keys->bindHold(
+        KeyAction::Check, ADControleKnop, [this] { ADControleKnopMouseDown(); },
+        [this] { ADControleKnopMouseUp(); });
+    keys->setExercise([this] {
+        QList<QWidget*> part{DigitaalAnaloog, AnaloogDigitaal};
+        for (QRadioButton* r : {UrenAan, HalveUrenAan, KwartierenAan, MinutenAan}) part << r;
+        for (QRadioButton* r : Notitie) part << r;
+        part << KeuzePaneelTerugKnop << KeuzePaneelOkKnop;
+        if (ExerciseMode == Direction::DigitalToAnalog) part << Dial;
+        part << UurInvoerVeld << MinInvoerVeld << SecInvoerVeld << ADControleKnop << ADOkKnop
+             << ADKnop1 << ADStopKnop << Startknop << OKKnop1;
+        return part;
+    });
 }
 
 TForm1::~TForm1() {
@@ -621,6 +644,7 @@ void TForm1::layoutEntries() {
 
 void TForm1::paintFields(const QColor& base, const QColor& text) {
     for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
+        showVerdictSign(f, std::nullopt);
         QPalette p = f->palette();
         p.setColor(QPalette::Base, base);
         p.setColor(QPalette::Text, text);
@@ -686,6 +710,7 @@ void TForm1::Notitie1Click() {
     } else {
         writeTaskIntoFields();
         redrawStored(true); // knobs on the hands where the live clock left them
+        Dial->setFocus(Qt::OtherFocusReason); // the hands are set from the keyboard here
     }
     LiveClock = false;
     ADControleKnop->setVisible(VraagtekenAan->isChecked());
@@ -734,6 +759,7 @@ void TForm1::CheckAnswer() {
                        check.verdicts[i] == FieldVerdict::Right ? colour::lime : colour::red);
             p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Base));
             fields[i]->setPalette(p);
+            showVerdictSign(fields[i], check.verdicts[i] == FieldVerdict::Right);
         }
     }
     LastAnswerCorrect = check.correct;

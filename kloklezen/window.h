@@ -161,6 +161,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void bindKeys();
     void buildSettings();
     void buildClock();
     void buildChoicePanel();

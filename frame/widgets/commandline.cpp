@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "controls.h"
+#include "look.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -97,6 +98,8 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         if (ok && outer > 0) factor *= outer;
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
     }
+    // Before the window is made: it is built with the accessible look from the start.
+    if (options_.accessible) setAccessibleLook(true);
     // The list needs no screen.
     if (options_.listSettings) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -118,8 +121,10 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
 }
 
 QStringList CommandLine::passedOn() const {
-    if (!options_.zoom) return {};
-    return {u"--zoom"_s, options_.zoomText};
+    QStringList passed;
+    if (options_.zoom) passed << u"--zoom"_s << options_.zoomText;
+    if (options_.accessible) passed << u"--accessible"_s;
+    return passed;
 }
 
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {

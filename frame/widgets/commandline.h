@@ -47,7 +47,8 @@ public:
     std::optional<int> applyTo(QWidget& window,
                                const QStringList& groups = defaultSettingsGroups()) const;
 
-    // The arguments the menu passes to every program it starts: its own --zoom, or nothing.
+    // The arguments the menu passes to every program it starts: its own --zoom and
+    // --accessible, or nothing.
     QStringList passedOn() const;
 
 private:
