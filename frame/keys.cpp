@@ -10,8 +10,7 @@ const QList<ActionKey>& actionKeys() {
         {KeyAction::Check, Qt::Key_F2, u"F2",
          u"controleren (CONTROLEER, Controleer, ?); ingedrukt houden\n"
          u"houdt de controle vast"},
-        {KeyAction::Next, Qt::Key_F3, u"F3",
-         u"volgende: VOLGENDE OEFENING, Volgende Opgave, OK"},
+        {KeyAction::Next, Qt::Key_F3, u"F3", u"volgende: VOLGENDE OEFENING, Volgende Opgave, OK"},
         {KeyAction::Start, Qt::Key_F4, u"F4", u"START van de timer"},
         {KeyAction::Reset, Qt::Key_F5, u"F5", u"RESET van de timer"},
         {KeyAction::Print, Qt::Key_F7, u"F7", u"afdrukken (de printer)"},

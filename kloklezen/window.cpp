@@ -709,7 +709,7 @@ void TForm1::Notitie1Click() {
         UurInvoerVeld->setFocus(Qt::OtherFocusReason);
     } else {
         writeTaskIntoFields();
-        redrawStored(true); // knobs on the hands where the live clock left them
+        redrawStored(true);                   // knobs on the hands where the live clock left them
         Dial->setFocus(Qt::OtherFocusReason); // the hands are set from the keyboard here
     }
     LiveClock = false;

@@ -160,9 +160,7 @@ void TForm1::buildExercise() {
     keys->bindHold(
         KeyAction::Check, Label3, [this] { Label3MouseDown(); }, [this] { Label3MouseUp(); });
     keys->bind(KeyAction::Next, VolgendeOefening);
-    keys->setExercise([this] {
-        return QList<QWidget*>{RechterSplitsgetal, VolgendeOefening};
-    });
+    keys->setExercise([this] { return QList<QWidget*>{RechterSplitsgetal, VolgendeOefening}; });
     // Enter in the answer acts as the OK button, so that a pupil can work from the keyboard.
     connect(RechterSplitsgetal, &EventEdit::enterPressed, this, [this] {
         if (!Info->isVisible()) VolgendeOefening->click();
@@ -256,8 +254,8 @@ void TForm1::showExerciseNumber(int number) {
 void TForm1::setAnswerBackground(const QColor& c) {
     QPalette p = RechterSplitsgetal->palette();
     // Under the accessible look the verdict colours are the nearest that the answer reads on.
-    p.setColor(QPalette::Base, readableColour(c, p.color(QPalette::Text),
-                                              isLargeText(RechterSplitsgetal->font())));
+    p.setColor(QPalette::Base,
+               readableColour(c, p.color(QPalette::Text), isLargeText(RechterSplitsgetal->font())));
     RechterSplitsgetal->setPalette(p);
     if (Oordeel)
         Oordeel->setText(c == goodColour()    ? kRightSign + QStringLiteral(" goed")

@@ -72,13 +72,12 @@ QList<Pair> shownTexts(QWidget* window) {
         if (text.trimmed().isEmpty()) continue;
         QColor background = drawnBackground(c);
         if (auto* cell = qobject_cast<honderdveld::Cell*>(c)) background = cell->background();
-        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(c) ? QPalette::Text
+        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(c)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(c) ? QPalette::ButtonText
-                                                                          : c->foregroundRole();
+                                                                         : c->foregroundRole();
         const qreal px = c->font().pixelSize();
-        pairs.append({c->objectName() + u" \""_s + text.left(20) + u'"',
-                      c->palette().color(role), background,
-                      px >= 24 || (c->font().bold() && px >= 18.66)});
+        pairs.append({c->objectName() + u" \""_s + text.left(20) + u'"', c->palette().color(role),
+                      background, px >= 24 || (c->font().bold() && px >= 18.66)});
     }
     return pairs;
 }

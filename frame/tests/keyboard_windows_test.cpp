@@ -205,8 +205,7 @@ private Q_SLOTS:
             for (int guard = 0; guard < 30 && at != mark; ++guard) {
                 const int ahead = ((mark - at) % 60 + 60) % 60;
                 press(w, ahead >= 5 * unit ? Qt::Key_PageUp : Qt::Key_Right);
-                at = hand == kloklezen::Hand::Hour ? 5 * k->Dial->hand(hand)
-                                                   : k->Dial->hand(hand);
+                at = hand == kloklezen::Hand::Hour ? 5 * k->Dial->hand(hand) : k->Dial->hand(hand);
             }
             QCOMPARE(at, mark);
             press(w, Qt::Key_Space);

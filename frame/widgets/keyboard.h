@@ -3,8 +3,8 @@
 // does what a click on its button or picture does, while a click could reach it; F6 moves the
 // focus between the parts of the window (the exercise, the settings group, the row of pictures);
 // in a part, Tab from a control outside the window's own Tab order and the arrow keys from a
-// control that has no use for them move to the next control of that part, and Space acts. The window's own Tab order and Enter rules are
-// left as they are.
+// control that has no use for them move to the next control of that part, and Space acts. The
+// window's own Tab order and Enter rules are left as they are.
 //
 //     frame::keyboardOf(this)->bind(frame::KeyAction::Next, VolgendeOefening);
 //     frame::keyboardOf(this)->setExercise([this] { return QList<QWidget*>{...}; });
