@@ -112,7 +112,13 @@ TForm1::TForm1(Services services, QWidget* parent)
 void TForm1::bindKeys() {
     KeyboardAccess* keys = keyboardOf(this);
     keys->bind(KeyAction::Stop, Image4);
-    keys->bind(KeyAction::Next, ADOkKnop);
+    keys->bind(KeyAction::Next, ADOkKnop, [this] {
+        ADOkKnop->setFocus(Qt::MouseFocusReason); // as a click: the field being typed in is left
+        ADOkKnop->click();
+        // Setting the clock, the keys stay on the clock for the next task.
+        if (ExerciseMode == Direction::DigitalToAnalog && Dial->isVisible())
+            Dial->setFocus(Qt::OtherFocusReason);
+    });
     keys->bindHold(
         KeyAction::Check, ADControleKnop, [this] { ADControleKnopMouseDown(); },
         [this] { ADControleKnopMouseUp(); });
@@ -588,6 +594,8 @@ void TForm1::ShowScore() {
 }
 
 void TForm1::chooseDirection(Direction direction) {
+    // Started from the keyboard, the keyboard goes on to the choice panel's OK.
+    const bool byKeyboard = DigitaalAnaloog->hasFocus() || AnaloogDigitaal->hasFocus();
     ExerciseMode = direction;
     DigitaalAnaloog->hide();
     AnaloogDigitaal->hide();
@@ -602,6 +610,7 @@ void TForm1::chooseDirection(Direction direction) {
     VierentwintigUren->show();
     SecondenAan->show();
     setFieldsTyped(direction == Direction::AnalogToDigital);
+    if (byKeyboard) KeuzePaneelOkKnop->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::setFieldsTyped(bool typed) {

@@ -138,8 +138,19 @@ class AccessibleWindowsTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { frame::setAccessibleLook(true); }
     void cleanup() { w.close(); }
+
+    // Without the option the Parts' own colours stay, the marks among them (below 4.5:1 on the
+    // exercise panel); the table finds them.
+    void withoutTheOptionThePartsColoursStay() {
+        QVERIFY(w.open<delen::TForm1>());
+        auto* d = w.as<delen::TForm1>();
+        d->CheckSheet();
+        QCOMPARE(d->mark(1)->palette().color(QPalette::WindowText), frame::colour::red);
+        QVERIFY(failures(w.window()).contains(u"FOUT"_s));
+        w.close();
+        frame::setAccessibleLook(true); // for every test after this one
+    }
 
     void delen() { sheetWindow<delen::TForm1>(); }
     void breuken() { sheetWindow<breuken::TForm1>(); }

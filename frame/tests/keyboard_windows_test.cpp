@@ -14,6 +14,7 @@
 #include "splitsen/window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +192,7 @@ private Q_SLOTS:
         QVERIFY(w.open<kloklezen::TForm1>());
         auto* k = w.as<kloklezen::TForm1>();
         QCOMPARE(QApplication::focusWidget(), k->DigitaalAnaloog);
+        infoPanel(w); // the settings, with the info picture, are out of reach in an exercise
         press(w, Qt::Key_Space);
         QVERIFY(k->KeuzePaneel->isVisible());
         press(w, Qt::Key_Return);
@@ -226,7 +228,6 @@ private Q_SLOTS:
         QCOMPARE(k->Dial->hand(kloklezen::Hand::Minute), (minute + 54) % 60);
         press(w, Qt::Key_Return);
         QVERIFY(!k->HandSelected);
-        infoPanel(w);
     }
 
     void kloklezenAnalogToDigital() {

@@ -28,6 +28,15 @@ int partOf(const QList<QList<QWidget*>>& parts, QWidget* w) {
     return -1;
 }
 
+// Gives the control the focus. Leaving the control that had it can run that control's rule, which
+// may send the focus elsewhere (a settings field that makes a new task focuses the task): the
+// pupil asked for this control, so it gets the focus once more.
+void focusOn(QWidget* target, Qt::FocusReason reason) {
+    target->setFocus(reason);
+    if (QApplication::focusWidget() != target && KeyboardAccess::reachable(target))
+        target->setFocus(reason);
+}
+
 QWidget* firstReachable(const QList<QWidget*>& part) {
     for (QWidget* member : part)
         if (KeyboardAccess::reachable(member)) return member;
@@ -202,7 +211,7 @@ void KeyboardAccess::moveToPart(int step) {
     for (int tried = 0; tried < count; ++tried) {
         part = ((part + step) % count + count) % count;
         if (QWidget* target = firstReachable(all[part])) {
-            target->setFocus(Qt::TabFocusReason);
+            focusOn(target, Qt::TabFocusReason);
             return;
         }
     }
@@ -220,7 +229,7 @@ bool KeyboardAccess::moveInPart(int step) {
     for (int tried = 1; tried <= count; ++tried) {
         QWidget* next = members[((at + step * tried) % count + count) % count];
         if (reachable(next)) {
-            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            focusOn(next, step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
