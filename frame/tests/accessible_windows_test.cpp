@@ -223,6 +223,7 @@ private Q_SLOTS:
         QTest::keyClicks(k->UurInvoerVeld, QString::number(hour == 0 ? 12 : hour));
         k->CheckAnswer();
         auto* sign = k->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
+        w.window()->grab().save(u"/tmp/h7shot_klok_sign.png"_s);
         QVERIFY(sign && sign->isVisible());
         QCOMPARE(sign->text(), u"\u2713"_s);
         k->ADControleKnopMouseUp();

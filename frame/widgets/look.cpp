@@ -106,22 +106,34 @@ QColor readableColour(const QColor& text, const QColor& background, bool large) 
 
 void showVerdictSign(QWidget* control, std::optional<bool> right) {
     if (!accessible) return;
+    // Just under the control, in its parent or, where that has no room left, under the parent.
+    constexpr int height = 16;
+    QWidget* host = control->parentWidget();
+    QRect place(control->mapTo(host, QPoint(0, control->height())),
+                QSize(control->width(), height));
+    while (!host->rect().contains(place) && !host->isWindow() && host->parentWidget()) {
+        QWidget* inner = host;
+        host = host->parentWidget();
+        place = QRect(control->mapTo(host, QPoint()).x(), inner->geometry().bottom() + 1,
+                      control->width(), height);
+    }
     const QString name = control->objectName() + QStringLiteral("Oordeel");
-    auto* sign = control->parentWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    auto* sign = host->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
     if (!sign) {
         if (!right) return;
-        sign = new QLabel(control->parentWidget());
+        sign = new QLabel(host);
         sign->setObjectName(name);
-        sign->setFont(sansFont(11));
+        sign->setFont(sansFont(14));
         sign->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         sign->setAttribute(Qt::WA_TransparentForMouseEvents);
         setTextColour(sign, colour::black);
     }
-    sign->setGeometry(control->x(), control->y() + control->height(), control->width(), 12);
+    sign->setGeometry(place);
     sign->setText(right ? (*right ? kRightSign : kWrongSign) : QString());
     sign->setAccessibleName(right ? (*right ? QStringLiteral("goed") : QStringLiteral("fout"))
                                   : QString());
     sign->setVisible(right.has_value());
+    sign->raise();
 }
 
 void setTextColour(QWidget* w, const QColor& part) {
