@@ -4,6 +4,7 @@
 // info panel); every verdict shown by colour also shows a sign; every settings control and picture
 // is in the Tab order; and the help bar follows the keyboard.
 #include "breuken/window.h"
+#include "commandline.h"
 #include "delen/window.h"
 #include "helpbar.h"
 #include "honderdveld/window.h"
@@ -199,6 +200,18 @@ private Q_SLOTS:
         verifyInfoContrast();
     }
 
+    // With presets and the lock: the locked settings stay out of reach, F6 passes them by.
+    void withPresetsAndLock() {
+        QVERIFY(w.open<delen::TForm1>());
+        const QStringList groups = frame::defaultSettingsGroups();
+        frame::applyPresets(*w.window(), {{u"Term2"_s, u"7"_s}}, groups);
+        new frame::SettingsLock(*w.window(), groups);
+        QCOMPARE(w.text(u"Term2"_s), u"7"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(qobject_cast<frame::ClickableImage*>(QApplication::focusWidget()));
+        QVERIFY(!w.control(u"Term2"_s)->isEnabled());
+    }
+
     // Each verdict shown by colour also shows its sign: Honderdveld's cells, Kloklezen's fields
     // and knobs, Splitsen's answer.
     void verdictSigns() {
@@ -223,7 +236,6 @@ private Q_SLOTS:
         QTest::keyClicks(k->UurInvoerVeld, QString::number(hour == 0 ? 12 : hour));
         k->CheckAnswer();
         auto* sign = k->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
-        w.window()->grab().save(u"/tmp/h7shot_klok_sign.png"_s);
         QVERIFY(sign && sign->isVisible());
         QCOMPARE(sign->text(), u"\u2713"_s);
         k->ADControleKnopMouseUp();
