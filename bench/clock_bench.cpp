@@ -8,6 +8,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -39,15 +40,15 @@ struct Clock {
         w = std::make_unique<kloklezen::TForm1>(frame::Services{&clock, &random});
         w->show();
         w->installEventFilter(&counter);
-        if (direction == 1)
-            w->DigitaalAnaloogClick();
-        else
-            w->AnaloogDigitaalClick();
-        w->MinutenAan->setChecked(true);
-        w->Notitie[3]->setChecked(true);
-        w->Notitie1Click();
+        Q_EMIT(direction == 1 ? w->DigitaalAnaloog : w->AnaloogDigitaal)->clicked();
+        control<QRadioButton>("MinutenAan")->setChecked(true);
+        control<QRadioButton>("Notitie4")->setChecked(true);
+        control<QPushButton>("KeuzePaneelOkKnop")->click();
         w->Timer3->stop();
         settle();
+    }
+    template <class T> T* control(const char* name) {
+        return w->findChild<T*>(QString::fromLatin1(name));
     }
     void settle() {
         QCoreApplication::sendPostedEvents();
@@ -61,16 +62,19 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// One frame of the hands' run: all three hands one unit on, and the repaint of their lines.
+// One frame of the hands' run: all three hands one unit on, as each tick draws them, and the
+// repaint of their lines.
 void BM_AnimationFrame(benchmark::State& state) {
     Clock c(2);
-    c.w->task = {11, 59, 59};
-    c.w->anim = {0, 0, 0, 11};
+    kloklezen::Animation a{0, 0, 0, 11};
+    const kloklezen::TaskTime target{11, 59, 59};
     const int before = c.counter.paints;
     for (auto _ : state) {
-        c.w->Timer3Timer();
-        if (c.w->anim.AnimSecond == 59)
-            c.w->anim = {0, 0, 0, 11}; // the run is over: start the next from 12:00:00
+        if (kloklezen::animationStep(a, target))
+            a = {0, 0, 0, 11}; // the run is over: start the next from 12:00:00
+        c.w->Dial->setHand(kloklezen::Hand::Second, a.AnimSecond);
+        c.w->Dial->setHand(kloklezen::Hand::Minute, a.AnimMinute);
+        c.w->Dial->setHand(kloklezen::Hand::Hour, a.AnimHour);
         c.settle();
     }
     state.counters["paints per frame"] =
@@ -82,13 +86,13 @@ BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
 // Aiming a picked-up minute hand: the pointer moves on to the next mark, and the repaint.
 void BM_AimAtNextMark(benchmark::State& state) {
     Clock c(1);
-    c.w->KnobMouseDown(kloklezen::Hand::Minute);
+    Q_EMIT c.w->Dial->knobPressed(kloklezen::Hand::Minute);
     c.settle();
     int mark = 0;
     const int before = c.counter.paints;
     for (auto _ : state) {
         mark = (mark + 1) % kloklezen::kMarkCount;
-        c.w->MarkMouseMove(mark);
+        Q_EMIT c.w->Dial->pointedAt(mark);
         c.settle();
     }
     state.counters["paints per move"] =
@@ -99,12 +103,12 @@ BENCHMARK(BM_AimAtNextMark)->Unit(benchmark::kMicrosecond);
 // The pointer moves within the same mark: nothing is repainted.
 void BM_AimWithinTheSameMark(benchmark::State& state) {
     Clock c(1);
-    c.w->KnobMouseDown(kloklezen::Hand::Minute);
-    c.w->MarkMouseMove(20);
+    Q_EMIT c.w->Dial->knobPressed(kloklezen::Hand::Minute);
+    Q_EMIT c.w->Dial->pointedAt(20);
     c.settle();
     const int before = c.counter.paints;
     for (auto _ : state) {
-        c.w->MarkMouseMove(20);
+        Q_EMIT c.w->Dial->pointedAt(20);
         c.settle();
     }
     state.counters["paints per move"] =
@@ -125,8 +129,8 @@ int idle() {
     const double cpu = cpuSeconds() - cpu0;
     std::printf("live clock: %.3f s CPU in 10 s = %.3f %% of a core (goal <= 0.1 %%)\n", cpu,
                 cpu / 10.0 * 100.0);
-    w.AnaloogDigitaalClick();
-    w.Notitie1Click();
+    Q_EMIT w.AnaloogDigitaal->clicked();
+    w.findChild<QPushButton*>(QStringLiteral("KeuzePaneelOkKnop"))->click();
     QTimer::singleShot(2000, app, [] { QCoreApplication::quit(); });
     QApplication::exec(); // the hands run to the first task and stop
     std::printf("timers running after the hands stopped:");

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <limits>
 
 namespace breuken {
 
@@ -96,6 +97,7 @@ void showNumber(QLabel* label, const QString& text) {
 FrameLayout breukenLayout() {
     FrameLayout layout;
     layout.timerMinutes = {179, 88, 59, 17};
+    layout.timerCaptionName = QStringLiteral("Label4");
     return layout;
 }
 
@@ -124,7 +126,6 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 void TForm1::buildSettings() {
-    TimerMinutenLabel->setObjectName(QStringLiteral("Label4"));
     MaxTeller = new SettingsField(QStringLiteral("MaxTeller"), QStringLiteral("10"), 6,
                                   {181, 16, 57, 17}, Instellingen);
     MaxNoemer = new SettingsField(QStringLiteral("MaxNoemer"), QStringLiteral("10"), 6,
@@ -156,9 +157,17 @@ void TForm1::buildSettings() {
                          sansFont(13), colour::white, 208, 16);
     CijfersNaDeKomma = new SettingsField(QStringLiteral("CijfersNaDeKomma"), QStringLiteral("0"), 1,
                                          {225, 75, 17, 19}, groep2);
+    NaDeKomma->setBuddy(CijfersNaDeKomma);
     NaDeKomma->hide();
     CijfersNaDeKomma->hide();
     Help->setClears(groep2);
+
+    // What the exercises can use: the smallest values a pupil's entry is raised to, and up to
+    // three digits after the comma.
+    MaxTeller->setPresetRange({1, 999999, {}});
+    MaxNoemer->setPresetRange({2, 999999, {}});
+    MaxGetal->setPresetRange({4, std::numeric_limits<int>::max(), {}});
+    CijfersNaDeKomma->setPresetRange({0, 3, {}});
 
     wireSettingsField(MaxTeller, [this] {
         if (MaxTeller->value() <= 0) MaxTeller->setText(QStringLiteral("1"));

@@ -15,6 +15,10 @@
 # and the executable <Program> from main.cpp. Every unit test also runs under a comma locale, and
 # every window test under the Dutch locale (see RekenenTests.cmake). The program's install entry is
 # its line in packaging/CMakeLists.txt.
+#
+# Each call also records the program, so that the targets that take every window (the shared
+# per-window tests, the random pupil, the start-up probe) name no window library by hand: once
+# every program folder has been added, rekenen_window_libraries() gives them.
 function(rekenen_program program)
   cmake_parse_arguments(P "SHEET_WINDOW" ""
     "LOGIC;WINDOW;WORKSHEET;LOGIC_TESTS;WINDOW_TESTS;WORKSHEET_TESTS;PRINT_TESTS" ${ARGN})
@@ -36,8 +40,13 @@ function(rekenen_program program)
     target_link_libraries(${name}_window PUBLIC ${name}_worksheet frame_sheetwindow)
   endif()
 
+  set_property(GLOBAL APPEND PROPERTY REKENEN_WINDOW_LIBRARIES ${name}_window)
+  if(P_WORKSHEET)
+    set_property(GLOBAL APPEND PROPERTY REKENEN_SHEET_WINDOW_LIBRARIES ${name}_window)
+  endif()
+
   add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${name}_window rekenen_options)
+  target_link_libraries(${program} PRIVATE ${name}_window frame_app rekenen_options)
 
   if(NOT REKENEN_TESTS)
     return()
@@ -62,4 +71,16 @@ function(rekenen_program program)
     rekenen_window_test(${name}_worksheet_print_tests SOURCES ${P_PRINT_TESTS}
       LIBS ${name}_window frame_printing_testsupport)
   endif()
+endfunction()
+
+# rekenen_window_libraries(<var> [SHEET]): the window libraries of every program declared so far,
+# or with SHEET only those of the worksheet programs (built on the frame's sheet window).
+function(rekenen_window_libraries var)
+  cmake_parse_arguments(W "SHEET" "" "" ${ARGN})
+  if(W_SHEET)
+    get_property(libraries GLOBAL PROPERTY REKENEN_SHEET_WINDOW_LIBRARIES)
+  else()
+    get_property(libraries GLOBAL PROPERTY REKENEN_WINDOW_LIBRARIES)
+  endif()
+  set(${var} ${libraries} PARENT_SCOPE)
 endfunction()

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     return frame::runExerciseProgram<delen::TForm1>(
-        argc, argv, {QStringLiteral("Delen"), QStringLiteral("Term2=10")});
+        argc, argv, {QStringLiteral("Delen"), QStringLiteral("Term2=5")});
 }

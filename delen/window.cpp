@@ -62,9 +62,17 @@ void TForm1::buildSettings() {
                                          {225, 75, 17, 19}, groep2);
     NaDeKomma = addLabel(groep2, QStringLiteral("NaDeKomma"), kNaDeKommaCaption, 13, 77,
                          sansFont(13), colour::white);
+    NaDeKomma->setBuddy(CijfersNaDeKomma);
     NaDeKomma->hide();
     CijfersNaDeKomma->hide();
     Help->setClears(groep2);
+
+    // What the exercises can use: a dividend and a divisor of at least 1, and up to three digits
+    // after the comma.
+    Term1->setPresetRange({1, 999999, {}});
+    Term2->setPresetRange({1, 999999, {}});
+    MaxQuotient->setPresetRange({0, 999999, {{0, QStringLiteral("geen grens")}}});
+    CijfersNaDeKomma->setPresetRange({0, 3, {}});
 
     wireSettingsField(Term1);
     wireSettingsField(Term2);

@@ -5,7 +5,9 @@
 
 #include <QCommandLineParser>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,12 +51,25 @@ QString qtOptionName(const QString& argument) {
     return {};
 }
 
-QString see(const QString& program, const QString& option) {
-    return u"\nZie '%1 %2'."_s.arg(program, option);
+QString see(const QString& command, const QString& option) {
+    return u"\nZie '%1 %2'."_s.arg(command, option);
 }
 
-QString refusal(const QString& program, const QString& text, const QString& option) {
-    return program + u": "_s + text + see(program, option);
+// The menu is started by the command "rekenen"; a program by its own name.
+QString commandOf(const QString& program, OptionSet set) {
+    return set == OptionSet::Menu ? program.toLower() : program;
+}
+
+QString refusal(const QString& program, const QString& text, const QString& option,
+                OptionSet set = OptionSet::Program) {
+    return program + u": "_s + text + see(commandOf(program, set), option);
+}
+
+// A value echoed in a refusal: a long one is cut, so that the message stays readable.
+QString shortened(const QString& value) {
+    constexpr qsizetype kLongest = 40;
+    if (value.size() <= kLongest) return value;
+    return value.left(kLongest) + u"… (%1 tekens)"_s.arg(value.size());
 }
 
 std::optional<double> zoomFactor(const QString& text) {
@@ -87,10 +102,12 @@ QString named(const Setting& s) {
 
 bool accepts(const Setting& s, const QString& value) {
     switch (s.kind) {
-    case Setting::Kind::Number:
-        // As the field takes it when a pupil types it and leaves it: no longer than the field
-        // lets one type, and a whole number once trimmed.
-        return value.size() <= s.maxLength && !IsNotInteger(value.trimmed());
+    case Setting::Kind::Number: {
+        // As a pupil could type it into the field, and a value the exercises can use.
+        if (value.size() > s.maxLength) return false;
+        const std::optional<int> number = ParseInteger(value.trimmed());
+        return number && *number >= s.minimum && *number <= s.maximum;
+    }
     case Setting::Kind::CheckBox:
         return value == u"on"_s || value == u"off"_s;
     case Setting::Kind::Radio:
@@ -99,6 +116,62 @@ bool accepts(const Setting& s, const QString& value) {
         return false;
     }
     return false;
+}
+
+QString groupText(const Setting& s) {
+    return s.groupNames.join(u" / "_s);
+}
+
+const Setting* find(const QList<Setting>& settings, const QString& name) {
+    for (const Setting& s : settings)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// A group of boxes that must keep one on, and the presets leave none on: the message, else empty.
+QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& presets,
+                       const QString& group, const QString& program) {
+    QHash<QString, bool> on;
+    Setting::Together together = Setting::Together::Free;
+    for (const Setting& s : settings)
+        if (s.group == group) {
+            on.insert(s.name, s.value == u"on"_s);
+            together = s.together;
+        }
+    // As the presets are applied: the boxes turned on first (each turning off the rest of a
+    // group of which only one can be on), then those turned off.
+    for (const Preset& p : presets)
+        if (on.contains(p.name) && p.value == u"on"_s) {
+            if (together == Setting::Together::OneOf)
+                for (auto it = on.begin(); it != on.end(); ++it) it.value() = false;
+            on[p.name] = true;
+        }
+    // The box named is the one turned off that was on: the one the window would keep on.
+    const Preset* turnedOff = nullptr;
+    bool wasOn = false;
+    for (const Preset& p : presets)
+        if (on.contains(p.name) && p.value == u"off"_s) {
+            const bool before = on.value(p.name);
+            if (!turnedOff || (before && !wasOn)) {
+                turnedOff = &p;
+                wasOn = before;
+            }
+            on[p.name] = false;
+        }
+    if (!turnedOff || std::any_of(on.cbegin(), on.cend(), [](bool b) { return b; })) return {};
+    const Setting* box = find(settings, turnedOff->name);
+    QString other;
+    for (const QString& name : box->groupNames)
+        if (name != box->name) {
+            other = name;
+            break;
+        }
+    return refusal(program,
+                   u"%1 kan niet uit: van %2 staat er altijd %3 aan. Zet er een ander aan, "
+                   u"bijvoorbeeld --set %4=on."_s.arg(
+                       named(*box), groupText(*box),
+                       together == Setting::Together::OneOf ? u"één"_s : u"minstens één"_s, other),
+                   u"--list-settings"_s);
 }
 
 } // namespace
@@ -127,10 +200,12 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     const QCommandLineOption preset(u"set"_s, QString(), u"NAAM=WAARDE"_s);
     const QCommandLineOption list(u"list-settings"_s);
     const QCommandLineOption lock(u"lock"_s);
+    const QCommandLineOption check(u"check"_s);
     const QCommandLineOption accessible(u"accessible"_s);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
+    parser.addOption(check);
     parser.addOption(accessible);
     if (set == OptionSet::Program) {
         parser.addOption(preset);
@@ -141,10 +216,10 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     if (!parser.parse(args)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().first();
-            options.error =
-                refusal(program,
-                        u"onbekende optie '%1%2'."_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name),
-                        u"--help"_s);
+            options.error = refusal(program,
+                                    u"onbekende optie '%1%2'."_s.arg(
+                                        name.size() == 1 ? u"-"_s : u"--"_s, shortened(name)),
+                                    u"--help"_s, set);
         } else {
             // The one other refusal of the parser: an option that takes a value got none.
             const QString last = args.last();
@@ -153,35 +228,41 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
                 refusal(program,
                         u"bij %1 hoort een waarde (%2 %3)."_s.arg(
                             option, option, option == u"--zoom"_s ? u"FACTOR"_s : u"NAAM=WAARDE"_s),
-                        u"--help"_s);
+                        u"--help"_s, set);
         }
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
         options.error = refusal(
-            program, u"onverwacht argument '%1'."_s.arg(parser.positionalArguments().first()),
-            u"--help"_s);
+            program,
+            u"onverwacht argument '%1'."_s.arg(shortened(parser.positionalArguments().first())),
+            u"--help"_s, set);
         return options;
     }
 
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
     options.accessible = parser.isSet(accessible);
+    options.check = parser.isSet(check);
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         if (values.size() > 1) {
-            options.error = refusal(program, u"--zoom is meer dan eens gegeven."_s, u"--help"_s);
-            return options;
-        }
-        options.zoom = zoomFactor(values.first());
-        if (!options.zoom) {
-            options.error = refusal(program,
-                                    u"--zoom neemt een getal van 1 tot en met 4 (bijvoorbeeld "
-                                    u"1,5 of 2), niet '%1'."_s.arg(values.first()),
-                                    u"--help"_s);
+            options.error =
+                refusal(program, u"--zoom is meer dan eens gegeven."_s, u"--help"_s, set);
             return options;
         }
         options.zoomText = values.first().trimmed();
+        options.zoomFit = options.zoomText == u"fit"_s;
+        if (!options.zoomFit) options.zoom = zoomFactor(values.first());
+        if (!options.zoomFit && !options.zoom) {
+            options.error =
+                refusal(program,
+                        u"--zoom neemt fit of een getal van 1 tot en met 4 "
+                        u"(bijvoorbeeld 1,5 of 2), niet '%1'."_s.arg(shortened(values.first())),
+                        u"--help"_s, set);
+            options.zoomText.clear();
+            return options;
+        }
     }
     if (set == OptionSet::Menu) return options;
 
@@ -190,10 +271,11 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     for (const QString& value : parser.values(preset)) {
         const qsizetype equals = value.indexOf(u'=');
         if (equals <= 0) {
-            options.error = refusal(
-                program,
-                u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=10), niet '%1'."_s.arg(value),
-                u"--help"_s);
+            options.error =
+                refusal(program,
+                        u"--set neemt NAAM=WAARDE (bijvoorbeeld --set Term2=5), niet '%1'."_s.arg(
+                            shortened(value)),
+                        u"--help"_s);
             return options;
         }
         options.presets.append({value.left(equals), value.mid(equals + 1)});
@@ -204,12 +286,19 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
 QString acceptsText(const Setting& s) {
     switch (s.kind) {
     case Setting::Kind::Number:
-        return u"een geheel getal van hoogstens %1 %2"_s.arg(s.maxLength)
-            .arg(s.maxLength == 1 ? u"teken"_s : u"tekens"_s);
+        return u"een geheel getal van %1 tot en met %2"_s.arg(s.minimum).arg(s.maximum);
     case Setting::Kind::CheckBox:
-        return u"on of off"_s;
+        switch (s.together) {
+        case Setting::Together::Free:
+            return u"on of off (aan of uit)"_s;
+        case Setting::Together::OneOf:
+            return u"on of off (aan of uit); één van: %1"_s.arg(groupText(s));
+        case Setting::Together::AtLeastOne:
+            return u"on of off (aan of uit); minstens één van: %1"_s.arg(groupText(s));
+        }
+        return {};
     case Setting::Kind::Radio:
-        return u"on (kiest deze en geen andere van dezelfde groep)"_s;
+        return u"on (aan); één van: %1"_s.arg(groupText(s));
     case Setting::Kind::Fixed:
         return u"niets: ligt vast"_s;
     }
@@ -219,12 +308,13 @@ QString acceptsText(const Setting& s) {
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program) {
     QSet<QString> seen;
-    QHash<QString, const Setting*> radioOn; // per set of radio buttons, the one preset on
+    QHash<QString, const Setting*> oneOn; // per set of which only one can be on, the preset one
+    QStringList groups;                   // the sets of boxes the presets touch
     for (const Preset& p : presets) {
-        const auto it = std::find_if(settings.cbegin(), settings.cend(),
-                                     [&](const Setting& s) { return s.name == p.name; });
-        if (it == settings.cend())
-            return refusal(program, u"'%1' is geen instelling van %2."_s.arg(p.name, program),
+        const Setting* it = find(settings, p.name);
+        if (!it)
+            return refusal(program,
+                           u"'%1' is geen instelling van %2."_s.arg(shortened(p.name), program),
                            u"--list-settings"_s);
         if (seen.contains(p.name))
             return refusal(program, u"%1 is meer dan eens ingesteld."_s.arg(named(*it)),
@@ -236,27 +326,38 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                 u"%1 ligt vast (%2) en kan niet ingesteld worden."_s.arg(named(*it), it->value),
                 u"--list-settings"_s);
         if (!accepts(*it, p.value))
-            return refusal(program,
-                           u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(
-                               named(*it), kindText(it->kind), acceptsText(*it), p.value),
-                           u"--list-settings"_s);
-        if (it->kind == Setting::Kind::Radio) {
-            if (const Setting* other = radioOn.value(it->group))
+            return refusal(
+                program,
+                u"%1 is een %2 en neemt %3, niet '%4'."_s.arg(named(*it), kindText(it->kind),
+                                                              acceptsText(*it), shortened(p.value)),
+                u"--list-settings"_s);
+        const bool onlyOne =
+            it->kind == Setting::Kind::Radio || it->together == Setting::Together::OneOf;
+        if (onlyOne && p.value == u"on"_s) {
+            if (const Setting* other = oneOn.value(it->group))
                 return refusal(program,
                                u"%1 en %2 zijn keuzes uit dezelfde groep: er kan er maar één "
                                u"aan staan."_s.arg(named(*other), named(*it)),
                                u"--list-settings"_s);
-            radioOn.insert(it->group, &*it);
+            oneOn.insert(it->group, it);
         }
+        if (it->kind == Setting::Kind::CheckBox && it->together != Setting::Together::Free &&
+            !groups.contains(it->group))
+            groups << it->group;
     }
+    for (const QString& group : groups)
+        if (const QString refused = leftWithoutBox(settings, presets, group, program);
+            !refused.isEmpty())
+            return refused;
     return {};
 }
 
 QString helpText(const QString& program, OptionSet set, const QString& example) {
-    QString t = u"Gebruik: %1 [opties]\n\n"_s.arg(program);
+    const QString command = commandOf(program, set);
+    QString t = u"Gebruik: %1 [opties]\n\n"_s.arg(command);
     t += u"Opties:\n"_s;
     t += u"  -h, --help            Toont deze hulp en stopt.\n"_s;
-    t += u"  -v, --version         Toont de versie van Rekenen en stopt.\n"_s;
+    t += u"  -v, --version         Toont de versie en stopt.\n"_s;
     if (set == OptionSet::Program) {
         t += u"  --set NAAM=WAARDE     Stelt een instelling vooraf in, voor het eerste blad of de\n"
              u"                        eerste opgave; mag vaker gegeven worden. Een getalveld\n"
@@ -269,10 +370,15 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
              u"                        programma loopt: de leerling kan ze niet wijzigen.\n"_s;
     }
     t += u"  --zoom FACTOR         Toont het hele venster FACTOR keer zo groot, van 1 tot en\n"
-         u"                        met 4 (bijvoorbeeld 1,5 of 2), voor een digitaal bord.\n"_s;
+         u"                        met 4 (bijvoorbeeld 1,5 of 2), voor een digitaal bord.\n"
+         u"                        Met fit zo groot als op het scherm past; een factor die\n"
+         u"                        niet past, wordt verlaagd tot hij past.\n"_s;
     if (set == OptionSet::Menu)
         t += u"                        De programma's die het menu start, krijgen dezelfde\n"
              u"                        --zoom mee.\n"_s;
+    t += u"  --check               Controleert de opdrachtregel zoals een start dat doet,\n"
+         u"                        zonder venster en zonder scherm: toont \"in orde\"\n"
+         u"                        (afsluitstatus 0) of de melding (afsluitstatus 2).\n"_s;
     t += u"  --accessible          Voor een leerling die meer nodig heeft: elke instelling en\n"
          u"                        elk prentje met Tab bereikbaar, een oordeel ook als teken\n"
          u"                        (\u2713 / \u2717) naast de kleur, teksten met meer contrast,\n"
@@ -281,17 +387,54 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
         t += u"                        Het menu geeft --accessible door aan elk programma.\n"_s;
     t += u"\nVoorbeelden:\n"_s;
     if (set == OptionSet::Program) {
-        t += u"  %1 --list-settings\n"_s.arg(program);
-        t += u"  %1 --set %2 --lock\n"_s.arg(program, example);
+        t += u"  %1 --list-settings\n"_s.arg(command);
+        t += u"  %1 --set %2 --lock\n"_s.arg(command, example);
+        t += u"  %1 --set %2 --lock --check\n"_s.arg(command, example);
     }
-    t += u"  %1 --zoom 2\n"_s.arg(program);
+    t += u"  %1 --zoom fit\n"_s.arg(command);
     if (set == OptionSet::Program) t += keysHelpText();
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);
     return t;
 }
 
-QString versionText(const QString& program) {
-    return u"%1 (Rekenen) %2\n"_s.arg(program, suiteVersion());
+QString versionText(const QString& program, const QString& programVersion) {
+    if (programVersion.isEmpty()) return u"%1 %2\n"_s.arg(program, suiteVersion());
+    return u"%1 %2 (Rekenen %3)\n"_s.arg(program, programVersion, suiteVersion());
+}
+
+QString checkedText() {
+    return u"in orde\n"_s;
+}
+
+QString noScreenText(const QString& program) {
+    return u"%1: dit programma heeft een scherm nodig, maar er is er geen (DISPLAY en "
+           u"WAYLAND_DISPLAY zijn niet gezet). Met --check wordt de opdrachtregel zonder scherm "
+           u"gecontroleerd.\n"_s.arg(program);
+}
+
+QString zoomLoweredText(const QString& program, const QString& asked, double factor) {
+    return u"%1: --zoom %2 past niet op dit scherm; het venster komt %3 keer zo groot.\n"_s.arg(
+        program, asked, FormatNumber(static_cast<long double>(factor)));
+}
+
+QString versionInCaption(const QString& caption) {
+    static const QRegularExpression version(u"v\\.\\s?[0-9]+(\\.[0-9]+)*"_s);
+    return version.match(caption).captured();
+}
+
+double fittingZoom(QSize window, QSize frame, QSize available, double largest) {
+    // In hundredths, so that the factor read back is the one that was checked.
+    const auto fits = [&](int hundredths) {
+        const auto scaled = [&](int length) {
+            return static_cast<int>(std::ceil(length * hundredths / 100.0));
+        };
+        return scaled(window.width()) + frame.width() <= available.width() &&
+               scaled(window.height()) + frame.height() <= available.height();
+    };
+    int best = static_cast<int>(std::lround(kSmallestZoom * 100));
+    for (int h = best + 1; h <= static_cast<int>(std::lround(largest * 100)); ++h)
+        if (fits(h)) best = h;
+    return best / 100.0;
 }
 
 QString settingsListText(const QString& program, const QList<Setting>& settings) {
@@ -302,6 +445,10 @@ QString settingsListText(const QString& program, const QList<Setting>& settings)
         t += u"    soort:      %1\n"_s.arg(kindText(s.kind));
         t += u"    standaard:  %1\n"_s.arg(s.value);
         t += u"    neemt:      %1\n"_s.arg(acceptsText(s));
+        for (qsizetype i = 0; i < s.meanings.size(); ++i)
+            t += u"%1%2 = %3\n"_s.arg(i == 0 ? u"    betekenis:  "_s : QString(16, u' '))
+                     .arg(s.meanings[i].first)
+                     .arg(s.meanings[i].second);
     }
     return t;
 }

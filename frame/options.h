@@ -6,14 +6,19 @@
 // line: the options only add.
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace frame {
 
 // The exit status of a program whose command line or preset was refused.
 inline constexpr int kRefusedStatus = 2;
+
+// The exit status of a program started without a screen to show its window on.
+inline constexpr int kNoScreenStatus = 1;
 
 // The smallest and largest zoom factor.
 inline constexpr double kSmallestZoom = 1.0;
@@ -34,14 +39,16 @@ struct Options {
     bool listSettings = false;
     bool lock = false;
     bool accessible = false; // --accessible: every control by keyboard, verdicts also in signs
+    bool check = false; // check the command line as a start would, and stop
     std::optional<double> zoom;
-    QString zoomText; // the factor as given, passed on by the menu
+    bool zoomFit = false; // --zoom fit: the largest factor at which the window fits its screen
+    QString zoomText;     // the factor as given ("1,5", "fit"), passed on by the menu
     QList<Preset> presets;
     QString error;
 };
 
 // Which options a program reads: the exercise programs all of them, the menu only --help,
-// --version and --zoom (it has no settings).
+// --version, --check and --zoom (it has no settings).
 enum class OptionSet { Program, Menu };
 
 // Reads the arguments (the program's path first, as argv gives them). The options Qt reads
@@ -54,33 +61,63 @@ QStringList withoutQtOptions(const QStringList& arguments);
 // A settings control of a window, as the command line sees it.
 struct Setting {
     enum class Kind {
-        Number,   // a numeric field: a whole number of at most maxLength characters
+        Number,   // a numeric field: a whole number from minimum to maximum
         CheckBox, // on or off
         Radio,    // on (choosing one of a set)
         Fixed,    // shown but out of the pupil's reach: cannot be preset
     };
+    // How the boxes of one group stand together: a preset the window's own rule would undo, or
+    // two boxes on that exclude each other, is refused.
+    enum class Together {
+        Free,       // no rule
+        OneOf,      // exactly one is on: turning one on turns the others off
+        AtLeastOne, // the last one on cannot be turned off
+    };
     QString name; // the layout name (objectName)
     Kind kind = Kind::Number;
-    QString caption; // what the window shows beside it
-    QString value;   // the default: the field's text, or "on"/"off"
-    int maxLength = 0;
-    QString group; // a radio button: the set it chooses from (only one of them can be on)
+    QString caption;   // what the window shows beside it
+    QString value;     // the default: the field's text, or "on"/"off"
+    int maxLength = 0; // a number: the characters a pupil can type into the field
+    // A number: the values the program's exercises can use, and what some of them mean in words
+    // ("geen grens" for 0, say).
+    int minimum = 0;
+    int maximum = 0;
+    QList<std::pair<int, QString>> meanings;
+    QString group; // a box or radio button: the set it belongs to (empty: none)
+    Together together = Together::Free;
+    QStringList groupNames; // the layout names of the whole set, in the window's order
 };
 
-// What a setting accepts, as --list-settings and the refusals say it.
+// What a setting accepts, in words, as --list-settings and the refusals say it.
 QString acceptsText(const Setting& setting);
 
 // The presets checked against the window's settings, all before any is applied: an unknown name,
-// a name given twice, a value the control cannot take, or two radio buttons of one set both on
-// refuses the whole preset. Returns the
-// message, or empty when every preset is accepted.
+// a name given twice, a value the control cannot take (for a number: outside the range the
+// exercises can use), two boxes or radio buttons on that exclude each other, or a box turned off
+// that its group must keep on refuses the whole preset. Returns the message, or empty when every
+// preset is accepted.
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program);
 
-// The texts the command line prints.
+// The texts the command line prints. The program's own version is the one its window shows
+// ("v.7.01"); the menu has none.
 QString helpText(const QString& program, OptionSet set, const QString& example);
-QString versionText(const QString& program);
+QString versionText(const QString& program, const QString& programVersion = {});
 QString settingsListText(const QString& program, const QList<Setting>& settings);
+// What --check prints for a command line that a start would accept.
+QString checkedText();
+// The one line of a normal start without a screen.
+QString noScreenText(const QString& program);
+// The one line of a zoom lowered so that the window fits its screen.
+QString zoomLoweredText(const QString& program, const QString& asked, double factor);
+
+// The version in a window's caption: "v.7.01" from "Delen v.7.01 (QVK)", or empty.
+QString versionInCaption(const QString& caption);
+
+// The largest factor from kSmallestZoom to `largest`, in hundredths, at which a window of
+// `window` pixels with a frame of `frame` (both at the desktop's own scale) fits in `available`.
+// A window that does not fit even at kSmallestZoom gets kSmallestZoom.
+double fittingZoom(QSize window, QSize frame, QSize available, double largest = kLargestZoom);
 
 // The suite's version, from the build ("1.0").
 QString suiteVersion();

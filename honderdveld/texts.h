@@ -4,7 +4,9 @@
 
 #include "helpbar.h"
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace honderdveld {
 
@@ -63,6 +65,15 @@ inline QString cellHelp(int mode) {
 inline const QString kSettingsCaption = QStringLiteral("Instellingen");
 inline const QString kLevelCaption = QStringLiteral("Mode (0 -> 5) :");
 inline const QString kTimerCaption = QStringLiteral("Timer (minuten) :");
+// What each mode asks of the pupil, in words for the teacher (the list of settings).
+inline const QList<std::pair<int, QString>> kModeMeanings = {
+    {0, QStringLiteral("tien vakjes invullen, met de kolom- en de rijnummers erbij")},
+    {1, QStringLiteral("tien vakjes invullen, met alleen de rijnummers erbij")},
+    {2, QStringLiteral("tien vakjes invullen, met alleen de kolomnummers erbij")},
+    {3, QStringLiteral("tien vakjes invullen, zonder nummers")},
+    {4, QStringLiteral("één vakje invullen, zonder nummers")},
+    {5, QStringLiteral("een som uitrekenen en het vakje van de uitkomst aanklikken")},
+};
 inline const QString kAddCaption = QStringLiteral("Optellen :");
 inline const QString kSubtractCaption = QStringLiteral("Aftrekken : "); // with its trailing blank
 inline const QString kMultiplyCaption = QStringLiteral("Vermenigvuldigen :");

@@ -135,12 +135,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                             {.start = newTaskAndSeries,
                              .timeUp = [this] { return checkAtTimeUp(); },
                              .reset = newTaskAndSeries});
-    TimerVenster = timedRun->KlokVenster;
-    Startknop = timedRun->Startknop;
-    ResetKnop = timedRun->OKKnop1;
-    Panel3 = timedRun->Panel3;
-    Panel3->setAccessibleName(QStringLiteral("Uitslag"));
-    countdown = timedRun->countdown;
+    timedRun->Panel3->setAccessibleName(QStringLiteral("Uitslag"));
 
     buildBoard();
     buildButtons();
@@ -171,6 +166,11 @@ TForm1::TForm1(Services services, QWidget* parent)
     services_.random().Reseed();
     LastFocusedCell = 0;
     NewTask();
+    // The first task was made before the window could take the focus: its first open cell gets
+    // it when the window is first shown, so that the first Enter moves on from there.
+    onFirstShow(this, [this] {
+        if (LastFocusedCell == 0) FocusFirstOpenCell();
+    });
 }
 
 TForm1::~TForm1() {
@@ -183,16 +183,15 @@ void TForm1::buildSettings() {
 
     Level = new SettingsField(QStringLiteral("Level"), QStringLiteral("0"), 1, {163, 16, 25, 20},
                               Instellingen);
-    Level->RememberedText = Level->text();
     Label1 = addLabel(Instellingen, QStringLiteral("Label1"), kLevelCaption, 68, 17, sansFont(13),
                       colour::white);
     Label1->move(Level->x() - 4 - Label1->width(), 17); // ends just left of the field
     Label1->setBuddy(Level);
     Level->setAccessibleName(kLevelCaption);
+    Level->setPresetRange({0, 5, kModeMeanings});
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
                                      {130, 64, 59, 20}, Instellingen);
-    TimerMinuten->RememberedText = TimerMinuten->text();
     Label4 = addLabel(Instellingen, QStringLiteral("Label4"), kTimerCaption, 7, 64, sansFont(13),
                       colour::white);
     Label4->move(TimerMinuten->x() - 4 - Label4->width(), 66);
@@ -214,6 +213,7 @@ void TForm1::buildSettings() {
     Vermenigvuldigen = box(QStringLiteral("Vermenigvuldigen"), kMultiplyCaption, 46);
     Delen = box(QStringLiteral("Delen"), kDivideCaption, 65);
     Optellen->setChecked(true);
+    declareBoxSet({Optellen, Aftrekken, Vermenigvuldigen, Delen}, Setting::Together::AtLeastOne);
     Functies->hide();
 
     Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {711, 24, 35, 33},
@@ -221,12 +221,10 @@ void TForm1::buildSettings() {
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setAccessibleName(QStringLiteral("Info"));
 
-    connect(Level, &SettingsField::clicked, Level, &SettingsField::rememberAndEmpty);
-    connect(Level, &SettingsField::exited, this, &TForm1::LevelExit);
-    connect(Level, &SettingsField::enterPressed, this, &TForm1::LevelKeyPress);
-    connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
-    connect(TimerMinuten, &SettingsField::exited, this, &TForm1::TimerMinutenExit);
-    connect(TimerMinuten, &SettingsField::enterPressed, this, &TForm1::TimerMinutenKeyPress);
+    wirePracticeField(
+        this, Level, [this] { LevelKeyPress(); }, [this] { LevelExit(); });
+    wirePracticeField(
+        this, TimerMinuten, [this] { TimerMinutenKeyPress(); }, [this] { TimerMinutenExit(); });
     // Ticked or unticked, by the pupil or in code: the same rule.
     for (QCheckBox* b : {Optellen, Aftrekken, Vermenigvuldigen, Delen})
         connect(b, &QCheckBox::toggled, this, &TForm1::OptellenClick);
@@ -328,16 +326,6 @@ void TForm1::applyTexts() {
     for (int k = 1; k <= kCells; ++k) Help->setHelp(Edit[k], [this] { return cellHelp(mode_); });
     for (QWidget* area : std::initializer_list<QWidget*>{this, Instellingen, Panel2})
         Help->setClears(area);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    centreOnScreen(this);
-    // The first task was made before the window could take the focus: its first open cell gets
-    // it now, so that the first Enter moves on from there.
-    if (LastFocusedCell == 0) FocusFirstOpenCell();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,8 +516,7 @@ void TForm1::LevelKeyPress() {
     const auto value = ParseInteger(typed);
     Level->setText(value && isMode(*value) ? typed : Level->RememberedText);
     mode_ = ParseInteger(Level->text()).value_or(mode_);
-    NewTask();                          // its focusing leaves the field, so the exit steps follow
-    if (Level->hasFocus()) LevelExit(); // no cell could take the focus
+    NewTask(); // its focusing leaves the field, so the exit steps follow
 }
 
 void TForm1::TimerMinutenExit() {
@@ -542,7 +529,6 @@ void TForm1::TimerMinutenExit() {
 void TForm1::TimerMinutenKeyPress() {
     TimerMinuten->trimOrRestore();
     FocusFirstOpenCell(); // leaves the field, so the exit steps follow
-    if (TimerMinuten->hasFocus()) TimerMinutenExit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,9 +77,6 @@ public:
     QCheckBox* Delen = nullptr;
     frame::ClickableImage* Image1 = nullptr;
     frame::ClickableImage* StopKnop = nullptr;
-    QLabel* TimerVenster = nullptr;
-    QPushButton* Startknop = nullptr;
-    QPushButton* ResetKnop = nullptr;
     QFrame* Panel4 = nullptr;
     std::array<Cell*, kCells + 1> Edit{}; // Edit[1]..Edit[100]
     std::array<QLabel*, 11> lbC{}, lbR{}; // lbC[1]..lbC[10], lbR[1]..lbR[10]
@@ -87,13 +84,11 @@ public:
     WrappingButton* VolgendeOpgave = nullptr;
     QPushButton* Controleer = nullptr;
     frame::ScorePanel* Panel2 = nullptr;
-    frame::ResultPanel* Panel3 = nullptr;
     frame::InfoPanel* Info = nullptr;
     frame::HelpBar* Help = nullptr;
-    // The timed mode, which owns Startknop, ResetKnop, TimerVenster, Panel3 and the countdown
-    // (Timer1, TimerRunning, StartTime, EndTime).
+    // The timed mode, which owns Startknop, ResetKnop (its OKKnop1), TimerVenster (its
+    // KlokVenster), Panel3 and the countdown (Timer1, TimerRunning, StartTime, EndTime).
     frame::TimedRun* timedRun = nullptr;
-    frame::Countdown* countdown = nullptr;
 
     // Program state.
     frame::TaskScore score;
@@ -132,7 +127,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Look {
@@ -157,7 +151,6 @@ private:
     std::array<Look, kCells + 1> looks_{};
     int mode_ = 0;
     bool checkHeld_ = false;
-    bool shown_ = false;
 };
 
 } // namespace honderdveld

@@ -65,6 +65,7 @@ public:
     void setNumeralStyle(NumeralStyle style);
 
     int hand(Hand hand) const; // the value held (the hour as 0..11)
+    std::optional<Hand> pickedUp() const { return pickedUp_; }
 
     // What is drawn, in the dial's own coordinates.
     struct HandLine {

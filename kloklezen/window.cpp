@@ -9,9 +9,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -23,24 +23,27 @@ using namespace frame;
 namespace {
 
 const QColor kSkyBlue{166, 202, 240};
-const QColor kPanelColour = colour::teal;
-const QColor kEntryPanelColour = colour::navy;
 
-// Where the entry fields and their labels stand in Panel5 for each notation style: x of the hour
-// field, hour label, minute field, minute label, second field, second label (-1: hidden).
-struct EntryLayout {
-    std::array<int, 6> x;
-    std::array<const char16_t*, 3> labels;
+// A radio button that the command line's lock holds shows it, as a locked check box does: its
+// caption greys. One that is disabled only with its group while an exercise runs keeps its look.
+class LockedLook : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            auto* r = static_cast<QWidget*>(watched);
+            QPalette p = r->palette();
+            p.setColor(QPalette::Disabled, QPalette::WindowText,
+                       r->testAttribute(Qt::WA_ForceDisabled)
+                           ? colour::silver
+                           : p.color(QPalette::Active, QPalette::WindowText));
+            r->setPalette(p);
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
-const std::array<EntryLayout, 5> kEntryLayouts = {{
-    {{60, 92, -1, -1, -1, -1}, {u"uur", u"", u""}},
-    {{34, 64, 91, 120, -1, -1}, {u"uur", u"min.", u""}},
-    {{32, 64, 76, 108, 119, 145}, {u":", u":", u""}},
-    {{4, 32, 58, 86, 117, 145}, {u"uur", u"min.", u"sec."}},
-    {{34, 63, 70, 98, 105, 134}, {u".", u".", u"uur"}},
-}};
-constexpr int kFieldY = 22;
-constexpr int kLabelY = 25;
 
 } // namespace
 
@@ -62,24 +65,22 @@ TForm1::TForm1(Services services, QWidget* parent)
         {.start = [this] { startTimedTask(); },
          .timeUp = [this] { return checkAtTimeUp(); },
          .reset = [this] { resetTimedTask(); }});
-    KlokVenster = timedRun->KlokVenster;
-    KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
-    Startknop = timedRun->Startknop;
-    Startknop->setFocusPolicy(Qt::NoFocus);
-    OKKnop1 = timedRun->OKKnop1;
-    OKKnop1->setFocusPolicy(Qt::NoFocus);
-    Panel3 = timedRun->Panel3;
-    countdown = timedRun->countdown;
+    timedRun->KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
+    timedRun->Startknop->setFocusPolicy(Qt::NoFocus);
+    timedRun->OKKnop1->setFocusPolicy(Qt::NoFocus);
 
     buildClock();
-    buildChoicePanel();
-    buildExercisePanel();
+    Tasks = new TaskPanel(this);
+    connectTaskPanel();
     Panel2 = new ScorePanel({608, 134, 177, 371}, this);
     Panel2->setAccessibleName(QStringLiteral("Score"));
     Help = new HelpBar({24, 525, 761, 84}, this);
     buildInfo();
     timedRun->setInfo(Info);
     applyTexts();
+    connectSettings();
+    auto* lockedLook = new LockedLook(this);
+    for (QRadioButton* r : findChildren<QRadioButton*>()) r->installEventFilter(lockedLook);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -92,46 +93,16 @@ TForm1::TForm1(Services services, QWidget* parent)
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
-    bindKeys();
+    keyboardOf(this)->bind(KeyAction::Stop, Image4);
 
     // FormCreate
     NewSeries();
     services_.random().Reseed();
-    geometry = nominalGeometry();
-    LiveClock = true;
-    PreviousTaskHour = 0;
-    DigitaalAnaloog->show();
-    AnaloogDigitaal->show();
     // The time of day at once, then just after every whole second.
-    ShowLiveTime(true);
+    showLiveTime(true);
     armLiveClock();
     // The keyboard starts where an exercise begins.
     DigitaalAnaloog->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::bindKeys() {
-    KeyboardAccess* keys = keyboardOf(this);
-    keys->bind(KeyAction::Stop, Image4);
-    keys->bind(KeyAction::Next, ADOkKnop, [this] {
-        ADOkKnop->setFocus(Qt::MouseFocusReason); // as a click: the field being typed in is left
-        ADOkKnop->click();
-        // Setting the clock, the keys stay on the clock for the next task.
-        if (ExerciseMode == Direction::DigitalToAnalog && Dial->isVisible())
-            Dial->setFocus(Qt::OtherFocusReason);
-    });
-    keys->bindHold(
-        KeyAction::Check, ADControleKnop, [this] { ADControleKnopMouseDown(); },
-        [this] { ADControleKnopMouseUp(); });
-    keys->setExercise([this] {
-        QList<QWidget*> part{DigitaalAnaloog, AnaloogDigitaal};
-        for (QRadioButton* r : {UrenAan, HalveUrenAan, KwartierenAan, MinutenAan}) part << r;
-        for (QRadioButton* r : Notitie) part << r;
-        part << KeuzePaneelTerugKnop << KeuzePaneelOkKnop;
-        if (ExerciseMode == Direction::DigitalToAnalog) part << Dial;
-        part << UurInvoerVeld << MinInvoerVeld << SecInvoerVeld << ADControleKnop << ADOkKnop
-             << ADKnop1 << ADStopKnop << Startknop << OKKnop1;
-        return part;
-    });
 }
 
 TForm1::~TForm1() {
@@ -143,7 +114,6 @@ void TForm1::buildSettings() {
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"), 3,
                                      {150, 38, 34, 21}, Instellingen);
-    TimerMinuten->RememberedText = TimerMinuten->text();
     TimerMinuten->setAccessibleName(kTimerCaption);
     TimerMinuten->hide();
     Label4 = addLabel(Instellingen, QStringLiteral("Label4"), kTimerCaption, 14, 40, sansFont(13),
@@ -152,14 +122,14 @@ void TForm1::buildSettings() {
     Label4->setBuddy(TimerMinuten);
     Label4->hide();
 
-    GroupBox2 = new QGroupBox(Instellingen);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(200, 12, 170, 70);
+    auto* boxes = new QGroupBox(Instellingen);
+    boxes->setObjectName(QStringLiteral("GroupBox2"));
+    boxes->setGeometry(200, 12, 170, 70);
     SecondenAan =
-        makeCheckBox(GroupBox2, QStringLiteral("SecondenAan"), kSecondsCaption, {8, 4, 155, 20});
-    WijzerCorrectie = makeCheckBox(GroupBox2, QStringLiteral("WijzerCorrectie"), kCorrectionCaption,
+        makeCheckBox(boxes, QStringLiteral("SecondenAan"), kSecondsCaption, {8, 4, 155, 20});
+    WijzerCorrectie = makeCheckBox(boxes, QStringLiteral("WijzerCorrectie"), kCorrectionCaption,
                                    {8, 25, 155, 20});
-    VraagtekenAan = makeCheckBox(GroupBox2, QStringLiteral("VraagtekenAan"), kQuestionMarkCaption,
+    VraagtekenAan = makeCheckBox(boxes, QStringLiteral("VraagtekenAan"), kQuestionMarkCaption,
                                  {8, 46, 155, 20});
     SecondenAan->setChecked(true);
     WijzerCorrectie->setChecked(true);
@@ -175,52 +145,58 @@ void TForm1::buildSettings() {
     hours->addButton(TwaalfUren);
     hours->addButton(VierentwintigUren);
 
-    Panel7 = addPanel(Instellingen, QStringLiteral("Panel7"), {535, 12, 150, 70}, colour::teal,
-                      QFrame::Sunken);
-    Panel7->setAccessibleName(QStringLiteral("Cijfers"));
-    Cijfers = addRadioButton(Panel7, QStringLiteral("Cijfers"), kDigitsCaption, {10, 3, 130, 20},
-                             colour::white);
-    Punten = addRadioButton(Panel7, QStringLiteral("Punten"), kNoDigitsCaption, {10, 24, 130, 20},
-                            colour::white);
-    Romeins = addRadioButton(Panel7, QStringLiteral("Romeins"), kRomanCaption, {10, 45, 130, 20},
-                             colour::white);
+    QFrame* numeralPanel = addPanel(Instellingen, QStringLiteral("Panel7"), {535, 12, 150, 70},
+                                    colour::teal, QFrame::Sunken);
+    numeralPanel->setAccessibleName(QStringLiteral("Cijfers"));
+    Cijfers = addRadioButton(numeralPanel, QStringLiteral("Cijfers"), kDigitsCaption,
+                             {10, 3, 130, 20}, colour::white);
+    Punten = addRadioButton(numeralPanel, QStringLiteral("Punten"), kNoDigitsCaption,
+                            {10, 24, 130, 20}, colour::white);
+    Romeins = addRadioButton(numeralPanel, QStringLiteral("Romeins"), kRomanCaption,
+                             {10, 45, 130, 20}, colour::white);
     for (QRadioButton* r : {Cijfers, Punten, Romeins}) r->setFocusPolicy(Qt::NoFocus);
     Cijfers->setChecked(true);
-    auto* numerals = new QButtonGroup(Panel7);
+    auto* numerals = new QButtonGroup(numeralPanel);
     for (QRadioButton* r : {Cijfers, Punten, Romeins}) numerals->addButton(r);
 
     Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {708, 26, 35, 33},
                                 Instellingen);
     Image1->setAccessibleName(QStringLiteral("Info"));
+}
 
-    connect(TimerMinuten, &SettingsField::clicked, this, &TForm1::TimerMinutenClick);
-    connect(TimerMinuten, &SettingsField::exited, this, &TForm1::TimerMinutenExit);
-    connect(TimerMinuten, &SettingsField::enterPressed, this, &TForm1::TimerMinutenKeyPress);
+void TForm1::connectSettings() {
+    connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
+    connect(TimerMinuten, &SettingsField::exited, this, [this] {
+        timedRun->minutesLeft([this] {
+            NewTask();
+            NewSeries();
+        });
+    });
+    connect(TimerMinuten, &SettingsField::enterPressed, this, &TForm1::minutesEntered);
     // Ticked or unticked, by the pupil or in code: the same rule. Radio buttons act once, on
     // becoming chosen.
-    connect(SecondenAan, &QCheckBox::toggled, this, &TForm1::SecondenAanClick);
-    connect(WijzerCorrectie, &QCheckBox::toggled, this, &TForm1::WijzerCorrectieClick);
-    connect(VraagtekenAan, &QCheckBox::toggled, this, &TForm1::VraagtekenAanClick);
+    connect(SecondenAan, &QCheckBox::toggled, this, &TForm1::secondsHandSwitched);
+    connect(WijzerCorrectie, &QCheckBox::toggled, Dial, &ClockDial::setHourCorrection);
+    connect(VraagtekenAan, &QCheckBox::toggled, Tasks, &TaskPanel::setCheckShown);
     for (QRadioButton* r : {TwaalfUren, VierentwintigUren})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) TwaalfUrenClick();
+            if (on) hourClockChosen();
         });
     for (QRadioButton* r : {Cijfers, Punten, Romeins})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) CijfersClick();
+            if (on) numeralStyleChosen();
         });
 }
 
 void TForm1::buildClock() {
     Dial = new ClockDial(nominalGeometry(), this);
     Dial->lower(); // the hands lie under every other control, as drawn on the window itself
-    MarkControls = Dial->marks();
-    UurWijzerKnop = Dial->knob(Hand::Hour);
-    MinutenWijzerKnop = Dial->knob(Hand::Minute);
-    SecondenWijzerKnop = Dial->knob(Hand::Second);
-    connect(Dial, &ClockDial::knobPressed, this, &TForm1::KnobMouseDown);
-    connect(Dial, &ClockDial::pointedAt, this, &TForm1::MarkMouseMove);
-    connect(Dial, &ClockDial::markClicked, this, &TForm1::M0Click);
+    connect(Dial, &ClockDial::knobPressed, this, [this](Hand hand) {
+        lastAimedMark_ = -1;
+        pickUp(hand);
+    });
+    connect(Dial, &ClockDial::pointedAt, this, &TForm1::markPointedAt);
+    connect(Dial, &ClockDial::markClicked, this, &TForm1::putDown);
 
     const auto startButton = [this](const QString& name, const QString& caption, int x) {
         auto* b = new ClickableLabel(caption, this);
@@ -234,13 +210,18 @@ void TForm1::buildClock() {
         b->setLineWidth(2);
         setBackground(b, kSkyBlue);
         setTextColour(b, colour::black);
+        QPalette p = b->palette(); // held back by a locked direction: greyed
+        p.setColor(QPalette::Disabled, QPalette::WindowText, colour::grayText);
+        b->setPalette(p);
         b->setCursor(Qt::ArrowCursor);
         return b;
     };
     DigitaalAnaloog = startButton(QStringLiteral("DigitaalAnaloog"), kDigitalToAnalogCaption, 24);
     AnaloogDigitaal = startButton(QStringLiteral("AnaloogDigitaal"), kAnalogToDigitalCaption, 245);
-    connect(DigitaalAnaloog, &ClickableLabel::clicked, this, &TForm1::DigitaalAnaloogClick);
-    connect(AnaloogDigitaal, &ClickableLabel::clicked, this, &TForm1::AnaloogDigitaalClick);
+    connect(DigitaalAnaloog, &ClickableLabel::clicked, this,
+            [this] { chooseDirection(Direction::DigitalToAnalog); });
+    connect(AnaloogDigitaal, &ClickableLabel::clicked, this,
+            [this] { chooseDirection(Direction::AnalogToDigital); });
 
     DigiKlok = addLabel(this, QStringLiteral("DigiKlok"), kDigiKlokStart, 166, 481,
                         arialFont(16, Plain), colour::black, 72, 23);
@@ -251,135 +232,27 @@ void TForm1::buildClock() {
     DigiKlok->setAccessibleName(QStringLiteral("Digitale klok"));
 }
 
-void TForm1::buildChoicePanel() {
-    KeuzePaneel = addPanel(this, QStringLiteral("KeuzePaneel"), {409, 135, 185, 370}, kPanelColour);
-    KeuzePaneel->setAccessibleName(kChoiceTitle);
-    Panel6 = addLabel(KeuzePaneel, QStringLiteral("Panel6"), kChoiceTitle, 4, 4, sansFont(15),
-                      colour::yellow, 177, 26);
-    Panel6->setAlignment(Qt::AlignCenter);
-    Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setBackground(Panel6, colour::navy);
-
-    const auto timeSet = [this](const QString& name, const QString& caption, int y) {
-        QRadioButton* r =
-            addRadioButton(KeuzePaneel, name, caption, {4, y, 175, 20}, colour::white, true);
-        r->setFont(sansFont(12));
-        r->setGeometry(179 - r->sizeHint().width(), y, r->sizeHint().width(), 20);
-        return r;
-    };
-    UrenAan = timeSet(QStringLiteral("UrenAan"), kHoursCaption, 40);
-    HalveUrenAan = timeSet(QStringLiteral("HalveUrenAan"), kHalfHoursCaption, 64);
-    KwartierenAan = timeSet(QStringLiteral("KwartierenAan"), kQuartersCaption, 88);
-    MinutenAan = timeSet(QStringLiteral("MinutenAan"), kAllTimesCaption, 112);
-    UrenAan->setChecked(true);
-    auto* sets = new QButtonGroup(KeuzePaneel); // the two sets of choices share the panel
-    for (QRadioButton* r : {UrenAan, HalveUrenAan, KwartierenAan, MinutenAan}) sets->addButton(r);
-
-    const QFont letters = arialFont(13, Bold | Italic);
-    for (int s = 0; s < 5; ++s) {
-        const int y = 150 + 32 * s;
-        auto* r = addRadioButton(KeuzePaneel, QStringLiteral("Notitie%1").arg(s + 1),
-                                 QStringLiteral("UU"), {6, y, 44, 20}, colour::yellow);
-        r->setFont(letters);
-        r->resize(r->sizeHint().width(), 20);
-        r->setAccessibleName(QStringLiteral("Notitiestijl %1").arg(s + 1));
-        Notitie[s] = r;
-        int x = r->x() + r->width() + 2;
-        int piece = 0;
-        for (const char16_t* text : kNotationRows[s]) {
-            const QString t = QString::fromUtf16(text);
-            const bool isLetters = t == u"MM" || t == u"SS";
-            QLabel* l = addLabel(
-                KeuzePaneel, QStringLiteral("Notitie%1Stuk%2").arg(s + 1).arg(++piece), t, x, y + 2,
-                isLetters ? letters : sansFont(12), isLetters ? colour::yellow : colour::black);
-            x += l->width() + 3;
-        }
-    }
-    Notitie[0]->setChecked(true);
-    auto* styles = new QButtonGroup(KeuzePaneel);
-    for (QRadioButton* r : Notitie) styles->addButton(r);
-
-    KeuzePaneelTerugKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"),
-                                     kBackCaption, {10, 328, 75, 30}, sansFont(13));
-    KeuzePaneelOkKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelOkKnop"), kOkCaption,
-                                  {100, 328, 75, 30}, sansFont(13));
-    KeuzePaneelOkKnop->setIcon(okGlyph(18));
-    KeuzePaneelOkKnop->setIconSize({18, 18});
-    connect(KeuzePaneelTerugKnop, &QPushButton::clicked, this, &TForm1::ADStopKnopClick);
-    connect(KeuzePaneelOkKnop, &QPushButton::clicked, this, &TForm1::Notitie1Click);
-    KeuzePaneel->hide();
-}
-
-void TForm1::buildExercisePanel() {
-    ADOefening = addPanel(this, QStringLiteral("ADOefening"), {409, 135, 185, 370}, kPanelColour);
-    ADOefening->setAccessibleName(QStringLiteral("Oefening"));
-
-    Memo1 = new QPlainTextEdit(ADOefening);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Oefening"));
-    Memo1->setGeometry(6, 6, 173, 46);
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setFont(sansFont(12));
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setCursor(Qt::ArrowCursor);
-
-    ADKnop1 = addButton(ADOefening, QStringLiteral("ADKnop1"), kOtherSettingsCaption,
-                        {6, 58, 173, 28}, sansFont(13));
-    ADKnop1->setFocusPolicy(Qt::NoFocus);
-    ADControleKnop = addButton(ADOefening, QStringLiteral("ADControleKnop"), kQuestionCaption,
-                               {76, 94, 33, 30}, arialFont(19, Bold), colour::green);
-    ADControleKnop->setFocusPolicy(Qt::NoFocus);
-    ADControleKnop->setAccessibleName(QStringLiteral("Controleren"));
-    ADControleKnop->hide();
-
-    Panel5 = addPanel(ADOefening, QStringLiteral("Panel5"), {4, 132, 177, 54}, kEntryPanelColour,
-                      QFrame::Sunken);
-    VoorMiddagNaMiddag = addLabel(Panel5, QStringLiteral("VoorMiddagNaMiddag"), QString(), 2, 2,
-                                  arialFont(13, Bold), colour::yellow, 173, 18);
-    VoorMiddagNaMiddag->setAlignment(Qt::AlignCenter);
-    VoorMiddagNaMiddag->setAccessibleName(QStringLiteral("Voormiddag of namiddag"));
-    const auto field = [this](const QString& name) {
-        auto* f = new EventEdit(Panel5);
-        f->setObjectName(name);
-        f->resize(25, 21);
-        f->setMaxLength(2);
-        f->setFont(arialFont(13, Bold));
-        f->setAlignment(Qt::AlignCenter);
-        f->setTextMargins(0, 0, 0, 0);
-        return f;
-    };
-    UurInvoerVeld = field(QStringLiteral("UurInvoerVeld"));
-    MinInvoerVeld = field(QStringLiteral("MinInvoerVeld"));
-    SecInvoerVeld = field(QStringLiteral("SecInvoerVeld"));
-    UurInvoerVeld->setAccessibleName(QStringLiteral("Uur"));
-    MinInvoerVeld->setAccessibleName(QStringLiteral("Minuten"));
-    SecInvoerVeld->setAccessibleName(QStringLiteral("Seconden"));
-    const auto label = [this](const QString& name) {
-        return addLabel(Panel5, name, QString(), 0, kLabelY, sansFont(13), colour::white, 30, 17);
-    };
-    UurLabel = label(QStringLiteral("UurLabel"));
-    MinLabel = label(QStringLiteral("MinLabel"));
-    SecLabel = label(QStringLiteral("SecLabel"));
-
-    ADOkKnop = addButton(ADOefening, QStringLiteral("ADOkKnop"), kOkCaption, {50, 200, 85, 32},
-                         sansFont(13));
-    ADOkKnop->setIcon(okGlyph(18));
-    ADOkKnop->setIconSize({18, 18});
-    ADOkKnop->setAutoDefault(true); // Enter on the focused button presses it
-    ADStopKnop = addButton(ADOefening, QStringLiteral("ADStopKnop"), kStopCaption,
-                           {20, 328, 145, 30}, sansFont(13));
-    ADStopKnop->setFocusPolicy(Qt::NoFocus);
-
-    connect(ADKnop1, &QPushButton::clicked, this, &TForm1::ADKnop1Click);
-    connect(ADControleKnop, &QPushButton::pressed, this, &TForm1::ADControleKnopMouseDown);
-    connect(ADControleKnop, &QPushButton::released, this, &TForm1::ADControleKnopMouseUp);
-    connect(ADOkKnop, &QPushButton::clicked, this, &TForm1::ADOkKnopClick);
-    connect(ADStopKnop, &QPushButton::clicked, this, &TForm1::ADStopKnopClick);
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
-        connect(f, &EventEdit::enterPressed, this, [this, f] { enterInField(f); });
-    ADOefening->hide();
+void TForm1::connectTaskPanel() {
+    connect(Tasks, &TaskPanel::chosen, this, &TForm1::startExercise);
+    connect(Tasks, &TaskPanel::back, this, &TForm1::stopExercise);
+    connect(Tasks, &TaskPanel::stop, this, &TForm1::stopExercise);
+    connect(Tasks, &TaskPanel::otherSettings, this, &TForm1::otherSettings);
+    connect(Tasks, &TaskPanel::checkPressed, this, &TForm1::checkPressed);
+    connect(Tasks, &TaskPanel::checkReleased, this, &TForm1::checkReleased);
+    connect(Tasks, &TaskPanel::ok, this, &TForm1::okPressed);
+    // A direction set on the command line opens the window with it chosen; held by the lock, the
+    // other start button no longer responds.
+    for (bool digitalToAnalog : {true, false})
+        connect(Tasks->directionChoice(digitalToAnalog), &QRadioButton::toggled, this,
+                [this, digitalToAnalog](bool on) {
+                    if (on && ExerciseMode == Direction::None)
+                        chooseDirection(digitalToAnalog ? Direction::DigitalToAnalog
+                                                        : Direction::AnalogToDigital);
+                });
+    connect(Tasks, &TaskPanel::directionHoldChanged, this, [this] {
+        DigitaalAnaloog->setEnabled(Tasks->directionAllowed(true));
+        AnaloogDigitaal->setEnabled(Tasks->directionAllowed(false));
+    });
 }
 
 void TForm1::buildInfo() {
@@ -412,11 +285,11 @@ void TForm1::buildInfo() {
 void TForm1::applyTexts() {
     applyControlTexts(this, Help, kControlTexts, 5);
     // The memo's text area takes the mouse moves over it, not the memo itself.
-    Help->setHelp(Memo1->viewport(), QString::fromUtf16(kMemoHelp));
+    Help->setHelp(Tasks->memoArea(), QString::fromUtf16(kMemoHelp));
     Help->setClears(this);
     for (const char16_t* name : kClearingAreas)
         if (auto* w = findChild<QWidget*>(QString::fromUtf16(name))) Help->setClears(w);
-    for (Mark* m : MarkControls) setHint(m, kMarkHint);
+    for (Mark* m : Dial->marks()) setHint(m, kMarkHint);
 
     // Texts that change with the direction; with no direction chosen the bar keeps its text.
     const auto byDirection = [this](const DirectionHelp& texts) {
@@ -426,12 +299,12 @@ void TForm1::applyTexts() {
             return Help->shownText();
         };
     };
-    Help->setHelp(UurInvoerVeld, byDirection(kHourFieldHelp));
-    Help->setHelp(MinInvoerVeld, byDirection(kMinuteFieldHelp));
-    Help->setHelp(SecInvoerVeld, byDirection(kSecondFieldHelp));
-    for (Knob* k : {UurWijzerKnop, MinutenWijzerKnop, SecondenWijzerKnop})
-        Help->setHelp(k, byDirection(kKnobHelp));
-    Help->setHelp(VoorMiddagNaMiddag, std::function<QString()>([this] {
+    Help->setHelp(Tasks->entry(0), byDirection(kHourFieldHelp));
+    Help->setHelp(Tasks->entry(1), byDirection(kMinuteFieldHelp));
+    Help->setHelp(Tasks->entry(2), byDirection(kSecondFieldHelp));
+    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second})
+        Help->setHelp(Dial->knob(h), byDirection(kKnobHelp));
+    Help->setHelp(Tasks->morningAfternoonLabel(), std::function<QString()>([this] {
                       return ExerciseMode == Direction::AnalogToDigital && !twelveHour()
                                  ? kMorningAfternoonHelp
                                  : kBlankHelp;
@@ -441,49 +314,19 @@ void TForm1::applyTexts() {
 // ---------------------------------------------------------------------------------------------
 // Hands
 
-void TForm1::drawHand(Hand hand, int value) {
-    // The dial is given what it draws from as it stands at each draw: the second hand shows while
-    // ticked, the hour hand is corrected while ticked, a picked-up hand is red, and the knobs show
-    // while the pupil sets the clock (digital to analog, the choice panel closed).
-    Dial->setSecondsShown(SecondenAan->isChecked());
-    Dial->setHourCorrection(WijzerCorrectie->isChecked());
-    Dial->setPickedUp(HandSelected ? std::optional(SelectedHand) : std::nullopt);
-    Dial->setKnobsShown(ExerciseMode == Direction::DigitalToAnalog && KeuzePaneel->isHidden());
-    Dial->setHand(hand, value);
-    const int held = Dial->hand(hand);
-    switch (hand) {
-    case Hand::Hour:
-        HandHour = held;
-        break;
-    case Hand::Minute:
-        HandMinute = held;
-        break;
-    case Hand::Second:
-        HandSecond = held;
-        break;
-    }
+void TForm1::setHands(int hour, int minute, int second) {
+    Dial->setHand(Hand::Second, second);
+    Dial->setHand(Hand::Minute, minute);
+    Dial->setHand(Hand::Hour, hour);
 }
 
-void TForm1::DrawSecondHand(int second) {
-    drawHand(Hand::Second, second);
-}
-void TForm1::DrawMinuteHand(int minute) {
-    drawHand(Hand::Minute, minute);
-}
-void TForm1::DrawHourHand(int hour) {
-    drawHand(Hand::Hour, hour);
+void TForm1::showKnobs() {
+    Dial->setKnobsShown(ExerciseMode == Direction::DigitalToAnalog &&
+                        Tasks->page() == TaskPanel::Page::Exercise);
 }
 
-void TForm1::redrawStored(bool hourFirst) {
-    if (hourFirst) {
-        DrawHourHand(HandHour);
-        DrawMinuteHand(HandMinute);
-        DrawSecondHand(HandSecond);
-    } else {
-        DrawSecondHand(HandSecond);
-        DrawMinuteHand(HandMinute);
-        DrawHourHand(HandHour);
-    }
+void TForm1::pickUp(std::optional<Hand> hand) {
+    Dial->setPickedUp(hand);
 }
 
 void TForm1::armLiveClock() {
@@ -493,81 +336,55 @@ void TForm1::armLiveClock() {
 }
 
 void TForm1::Timer2Timer() {
-    ShowLiveTime(LiveClock);
+    showLiveTime(LiveClock);
     armLiveClock();
 }
 
-void TForm1::ShowLiveTime(bool moveHands) {
+void TForm1::showLiveTime(bool moveHands) {
     const QTime now = services_.clock().now().time();
     DigiKlok->setText(digitalClockText(now, twelveHour()));
-    if (!moveHands) return;
-    DrawSecondHand(now.second());
-    DrawMinuteHand(now.minute());
-    DrawHourHand(now.hour());
+    if (moveHands) setHands(now.hour(), now.minute(), now.second());
 }
 
 void TForm1::Timer3Timer() {
     const bool done = animationStep(anim, task);
-    DrawSecondHand(anim.AnimSecond);
-    DrawMinuteHand(anim.AnimMinute);
-    DrawHourHand(anim.AnimHour);
+    setHands(anim.AnimHour, anim.AnimMinute, anim.AnimSecond);
     if (done) {
         Timer3->stop();
-        DrawSecondHand(task.TaskSecond);
-        DrawMinuteHand(task.TaskMinute);
-        DrawHourHand(task.TaskHour);
+        setHands(task.TaskHour, task.TaskMinute, task.TaskSecond);
     }
 }
 
-void TForm1::CijfersClick() {
+void TForm1::numeralStyleChosen() {
     const NumeralStyle style = Romeins->isChecked()  ? NumeralStyle::Romeins
                                : Punten->isChecked() ? NumeralStyle::Punten
                                                      : NumeralStyle::Cijfers;
     Dial->setNumeralStyle(style);
 }
 
-void TForm1::WijzerCorrectieClick() {
-    redrawStored(false);
-}
-
-void TForm1::KnobMouseDown(Hand hand) {
-    HandSelected = true;
-    SelectedHand = hand;
-    lastAimedMark_ = -1;
-    redrawStored(true);
-}
-
-void TForm1::AimSelectedHand(int mark) {
-    switch (SelectedHand) {
+void TForm1::aimPickedUpHand(int mark) {
+    switch (*Dial->pickedUp()) {
     case Hand::Second:
-        DrawSecondHand(mark);
-        DrawMinuteHand(HandMinute);
-        DrawHourHand(HandHour);
+        Dial->setHand(Hand::Second, mark);
         break;
     case Hand::Minute:
-        DrawSecondHand(HandSecond);
-        DrawMinuteHand(mark);
-        DrawHourHand(HandHour);
+        Dial->setHand(Hand::Minute, mark);
         break;
     case Hand::Hour:
-        if (!isHourMark(mark)) return; // the hour hand only jumps to the numerals
-        DrawSecondHand(HandSecond);
-        DrawMinuteHand(HandMinute);
-        DrawHourHand(mark / 5);
+        if (isHourMark(mark)) Dial->setHand(Hand::Hour, mark / 5); // only to the numerals
         break;
     }
 }
 
-void TForm1::MarkMouseMove(int mark) {
-    if (!HandSelected || mark == lastAimedMark_) return;
+void TForm1::markPointedAt(int mark) {
+    if (!Dial->pickedUp() || mark == lastAimedMark_) return;
     lastAimedMark_ = mark;
-    AimSelectedHand(mark);
+    aimPickedUpHand(mark);
 }
 
-void TForm1::M0Click() {
-    HandSelected = false;
+void TForm1::putDown() {
     lastAimedMark_ = -1;
-    redrawStored(false);
+    pickUp(std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -575,13 +392,6 @@ void TForm1::M0Click() {
 
 bool TForm1::twelveHour() const {
     return !VierentwintigUren->isChecked();
-}
-
-TimeSet TForm1::chosenTimeSet() const {
-    if (HalveUrenAan->isChecked()) return TimeSet::HalveUren;
-    if (KwartierenAan->isChecked()) return TimeSet::Kwartieren;
-    if (MinutenAan->isChecked()) return TimeSet::Minuten;
-    return TimeSet::Uren;
 }
 
 void TForm1::NewSeries() {
@@ -594,151 +404,64 @@ void TForm1::ShowScore() {
 }
 
 void TForm1::chooseDirection(Direction direction) {
-    // Started from the keyboard, the keyboard goes on to the choice panel's OK.
-    const bool byKeyboard = DigitaalAnaloog->hasFocus() || AnaloogDigitaal->hasFocus();
     ExerciseMode = direction;
     DigitaalAnaloog->hide();
     AnaloogDigitaal->hide();
     Label4->show();
     TimerMinuten->show();
-    KeuzePaneel->show();
-    if (direction == Direction::AnalogToDigital) ADOefening->hide();
+    Tasks->setPage(TaskPanel::Page::Choice);
+    showKnobs();
     Timer3->stop();
     LiveClock = true;
-    ShowLiveTime(true);
-    TwaalfUren->show();
-    VierentwintigUren->show();
-    SecondenAan->show();
-    setFieldsTyped(direction == Direction::AnalogToDigital);
-    if (byKeyboard) KeuzePaneelOkKnop->setFocus(Qt::TabFocusReason);
-}
-
-void TForm1::setFieldsTyped(bool typed) {
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
-        // Read-only first: switching it sets the line edit's own cursor.
-        f->setReadOnly(!typed);
-        f->setCursor(typed ? Qt::ArrowCursor : Qt::ForbiddenCursor);
-    }
-    setHint(UurInvoerVeld, typed ? kHourFieldHint : QString());
-    setHint(MinInvoerVeld, typed ? kMinuteFieldHint : QString());
-    setHint(SecInvoerVeld, typed ? kSecondFieldHint : QString());
-}
-
-void TForm1::AnaloogDigitaalClick() {
-    chooseDirection(Direction::AnalogToDigital);
-}
-
-void TForm1::DigitaalAnaloogClick() {
-    chooseDirection(Direction::DigitalToAnalog);
-}
-
-void TForm1::layoutEntries() {
-    const EntryLayout& l = kEntryLayouts[NotationStyle - 1];
-    const std::array<QWidget*, 6> controls{UurInvoerVeld, UurLabel,      MinInvoerVeld,
-                                           MinLabel,      SecInvoerVeld, SecLabel};
-    const std::array<QLabel*, 3> labels{UurLabel, MinLabel, SecLabel};
-    for (int i = 0; i < 6; ++i) {
-        QWidget* w = controls[i];
-        if (l.x[i] < 0) {
-            w->hide();
-            continue;
-        }
-        w->move(l.x[i], i % 2 == 0 ? kFieldY : kLabelY);
-        w->show();
-    }
-    for (int i = 0; i < 3; ++i) labels[i]->setText(QString::fromUtf16(l.labels[i]));
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
-        if (!f->isHidden()) f->clear();
-}
-
-void TForm1::paintFields(const QColor& base, const QColor& text) {
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
-        showVerdictSign(f, std::nullopt);
-        QPalette p = f->palette();
-        p.setColor(QPalette::Base, base);
-        p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::Disabled, QPalette::Base, base);
-        f->setPalette(p);
-    }
-}
-
-void TForm1::directionFieldLook() {
-    const bool typed = ExerciseMode != Direction::DigitalToAnalog;
-    if (typed)
-        paintFields(colour::white, colour::black);
-    else
-        paintFields(colour::blue, colour::yellow);
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) {
-        const QCursor cursor = f->cursor(); // chosen with the direction; setReadOnly resets it
-        f->setReadOnly(!typed);
-        f->setCursor(cursor);
-        f->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
-
-void TForm1::writeTaskIntoFields() {
-    UurInvoerVeld->setText(QString::number(task.TaskHour));
-    MinInvoerVeld->setText(QString::number(task.TaskMinute));
-    SecInvoerVeld->setText(QString::number(task.TaskSecond));
+    showLiveTime(true);
+    Tasks->setEntriesTyped(direction == Direction::AnalogToDigital);
 }
 
 void TForm1::resetKnobBrushes() {
     for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) Dial->setKnobBrush(h, colour::white);
 }
 
-void TForm1::Notitie1Click() {
+void TForm1::startExercise() {
     // A button of a hidden panel can keep the keyboard focus: it does nothing then.
-    if (KeuzePaneel->isHidden() || ExerciseMode == Direction::None) return;
+    if (Tasks->page() != TaskPanel::Page::Choice || ExerciseMode == Direction::None) return;
+    const bool typed = ExerciseMode == Direction::AnalogToDigital;
     Instellingen->setEnabled(false);
     timedRun->showStartIfMinutes();
-    KeuzePaneel->hide();
-    ADOefening->show();
-    if (Notitie[0]->isChecked() && (HalveUrenAan->isChecked() || KwartierenAan->isChecked()))
-        Notitie[1]->setChecked(true);
-    for (int s = 0; s < 5; ++s)
-        if (Notitie[s]->isChecked()) NotationStyle = s + 1;
-    const std::array<QRadioButton*, 4> sets{UrenAan, HalveUrenAan, KwartierenAan, MinutenAan};
-    for (QRadioButton* r : sets)
-        if (r->isChecked()) ChoiceText = r->text();
-    Memo1->setPlainText(
-        (ExerciseMode == Direction::AnalogToDigital ? kMemoAnalogToDigital : kMemoDigitalToAnalog) +
-        u'\n' + ChoiceText);
-    layoutEntries();
-    if (SecondenAan->isChecked()) {
-        SecInvoerVeld->clear();
-        SecInvoerVeld->setEnabled(true);
+    Tasks->setPage(TaskPanel::Page::Exercise);
+    Tasks->setNotationStyle(effectiveNotationStyle(Tasks->notationStyle(), Tasks->timeSet()));
+    NotationStyle = Tasks->notationStyle();
+    Tasks->setMemo((typed ? kMemoAnalogToDigital : kMemoDigitalToAnalog) + u'\n' +
+                   Tasks->timeSetCaption());
+    Tasks->layoutEntries(NotationStyle);
+    Tasks->setSecondsEntry(SecondenAan->isChecked(), true);
+    Tasks->setEntryLook(typed);
+    if (typed) {
+        Tasks->clearEntries(false);
+        if (!SecondenAan->isChecked()) Tasks->setEntryText(2, QStringLiteral("0"));
+        Tasks->focusFirstEntry();
     } else {
-        SecInvoerVeld->setText(QStringLiteral("0"));
-        SecInvoerVeld->setEnabled(false);
+        Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
     }
-    directionFieldLook();
-    if (ExerciseMode == Direction::AnalogToDigital) {
-        for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
-        if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
-    } else {
-        writeTaskIntoFields();
-        redrawStored(true);                   // knobs on the hands where the live clock left them
-        Dial->setFocus(Qt::OtherFocusReason); // the hands are set from the keyboard here
-    }
+    showKnobs(); // in the digital-to-analog direction on the hands where the live clock left them
     LiveClock = false;
-    ADControleKnop->setVisible(VraagtekenAan->isChecked());
+    Tasks->setCheckShown(VraagtekenAan->isChecked());
     NewSeries();
     NewTask();
 }
 
 void TForm1::NewTask() {
-    const TaskSettings settings{chosenTimeSet(), NotationStyle, SecondenAan->isChecked(),
+    const TaskSettings settings{Tasks->timeSet(), NotationStyle, SecondenAan->isChecked(),
                                 !twelveHour()};
     task = drawTask(settings, PreviousTaskHour, services_.random());
-    anim = {HandHour, HandMinute, HandSecond, task.TaskHour};
+    anim = {Dial->hand(Hand::Hour), Dial->hand(Hand::Minute), Dial->hand(Hand::Second),
+            task.TaskHour};
     PreviousTaskHour = task.TaskHour;
-    VoorMiddagNaMiddag->setText(morningAfternoonText(task.TaskHour, !twelveHour()));
+    Tasks->setMorningAfternoon(morningAfternoonText(task.TaskHour, !twelveHour()));
     if (ExerciseMode == Direction::DigitalToAnalog) {
-        VoorMiddagNaMiddag->clear();
+        Tasks->setMorningAfternoon(QString());
         Timer3->stop();
-        writeTaskIntoFields();
-        if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
+        Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
+        if (!SecondenAan->isChecked()) Tasks->setEntryText(2, QStringLiteral("0"));
     } else if (!LiveClock) {
         // While the live clock moves the hands, a run toward the task would fight it.
         Timer3->start();
@@ -747,10 +470,9 @@ void TForm1::NewTask() {
 
 void TForm1::CheckAnswer() {
     AnswerCheck check;
-    const std::array<EventEdit*, 3> fields{UurInvoerVeld, MinInvoerVeld, SecInvoerVeld};
     if (ExerciseMode == Direction::DigitalToAnalog) {
-        check = checkHands(HandHour, HandMinute, HandSecond, task, !twelveHour(),
-                           SecondenAan->isChecked());
+        check = checkHands(Dial->hand(Hand::Hour), Dial->hand(Hand::Minute),
+                           Dial->hand(Hand::Second), task, !twelveHour(), SecondenAan->isChecked());
         const std::array<Hand, 3> hands{Hand::Hour, Hand::Minute, Hand::Second};
         for (int i = 0; i < 3; ++i)
             if (check.verdicts[i] != FieldVerdict::NotExamined)
@@ -758,196 +480,147 @@ void TForm1::CheckAnswer() {
                                                  ? colour::lime
                                                  : colour::red);
     } else {
-        check = checkTypedAnswer({fields[0]->text(), fields[1]->text(), fields[2]->text()}, task,
-                                 NotationStyle, twelveHour());
+        check = checkTypedAnswer(Tasks->entryTexts(), task, NotationStyle, twelveHour());
         for (int i = 0; i < 3; ++i) {
-            if (fields[i]->text() != check.texts[i]) fields[i]->setText(check.texts[i]);
-            if (check.verdicts[i] == FieldVerdict::NotExamined) continue;
-            QPalette p = fields[i]->palette();
-            p.setColor(QPalette::Base,
-                       check.verdicts[i] == FieldVerdict::Right ? colour::lime : colour::red);
-            p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Base));
-            fields[i]->setPalette(p);
-            showVerdictSign(fields[i], check.verdicts[i] == FieldVerdict::Right);
+            Tasks->setEntryText(i, check.texts[i]);
+            if (check.verdicts[i] != FieldVerdict::NotExamined)
+                Tasks->markEntry(i, check.verdicts[i] == FieldVerdict::Right);
         }
     }
     LastAnswerCorrect = check.correct;
 }
 
-void TForm1::ADControleKnopMouseDown() {
-    if (ADOefening->isHidden()) return;
+void TForm1::checkPressed() {
+    if (Tasks->page() != TaskPanel::Page::Exercise) return;
     CheckAnswer();
 }
 
-void TForm1::ADControleKnopMouseUp() {
+void TForm1::checkReleased() {
     if (ExerciseMode == Direction::DigitalToAnalog)
-        paintFields(colour::blue, colour::yellow);
+        Tasks->paintEntries(colour::blue, colour::yellow);
     else
-        paintFields(colour::white, colour::black);
+        Tasks->paintEntries(colour::white, colour::black);
     resetKnobBrushes();
 }
 
-void TForm1::ADOkKnopClick() {
+void TForm1::okPressed() {
     // Nothing to score while the panel is hidden, nor under the result screen.
-    if (ADOefening->isHidden() || !Panel3->isHidden()) return;
+    if (Tasks->page() != TaskPanel::Page::Exercise || !timedRun->Panel3->isHidden()) return;
     CheckAnswer();
     score.scored(LastAnswerCorrect);
     ShowScore();
-    directionFieldLook();
+    Tasks->setEntryLook(ExerciseMode != Direction::DigitalToAnalog);
     if (ExerciseMode == Direction::AnalogToDigital) {
-        for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
-            if (f->isEnabled()) f->clear();
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+        Tasks->clearEntries(true);
+        Tasks->focusFirstEntry();
     } else {
         resetKnobBrushes();
-        writeTaskIntoFields();
+        Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
     }
     NewTask();
 }
 
-void TForm1::enterInField(QLineEdit* field) {
-    QWidget* next = ADOkKnop;
-    if (field == UurInvoerVeld && !MinInvoerVeld->isHidden())
-        next = MinInvoerVeld;
-    else if (field == MinInvoerVeld && !SecInvoerVeld->isHidden() && SecInvoerVeld->isEnabled())
-        next = SecInvoerVeld;
-    next->setFocus(Qt::TabFocusReason);
-}
-
-void TForm1::ADKnop1Click() {
-    if (ADOefening->isHidden() || ADKnop1->isHidden()) return;
+void TForm1::otherSettings() {
+    if (Tasks->page() != TaskPanel::Page::Exercise) return;
     Instellingen->setEnabled(true);
-    KeuzePaneel->show();
-    ADOefening->hide();
-    Dial->setKnobsShown(false);
-    HandSelected = false;
-    Startknop->hide();
+    Tasks->setPage(TaskPanel::Page::Choice);
+    showKnobs();
+    pickUp(std::nullopt);
+    timedRun->Startknop->hide();
     Timer3->stop();
     LiveClock = true;
-    ShowLiveTime(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{TwaalfUren, VierentwintigUren, SecondenAan,
-                                                      Label4, TimerMinuten})
-        w->show();
+    showLiveTime(true);
+    Label4->show();
+    TimerMinuten->show();
 }
 
-void TForm1::ADStopKnopClick() {
+void TForm1::stopExercise() {
+    // A picked-up hand stays picked up: the live clock draws it red.
     Instellingen->setEnabled(true);
     ExerciseMode = Direction::None;
-    Dial->setKnobsShown(false);
+    showKnobs();
     timedRun->end(); // a running countdown ends with the exercise
     TimerMinuten->hide();
     Label4->hide();
-    ADOefening->hide();
-    KeuzePaneel->hide();
-    ADKnop1->show();
-    ADStopKnop->show();
-    TwaalfUren->show();
-    VierentwintigUren->show();
-    SecondenAan->show();
+    Tasks->setPage(TaskPanel::Page::None);
+    Tasks->setRunButtonsShown(true);
     Timer3->stop();
     LiveClock = true;
     DigitaalAnaloog->show();
     AnaloogDigitaal->show();
-    ShowLiveTime(true);
-    setFieldsTyped(true);
+    showLiveTime(true);
+    Tasks->setEntriesTyped(true);
 }
 
-void TForm1::TwaalfUrenClick() {
-    directionFieldLook(); // the colours of the current direction (white on white would hide)
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
-        if (f->isEnabled()) f->clear();
-    ShowLiveTime(false); // the digital clock changes over at once
-    if (!ADOefening->isHidden()) {
+void TForm1::hourClockChosen() {
+    Tasks->setEntryLook(ExerciseMode != Direction::DigitalToAnalog); // white on white would hide
+    Tasks->clearEntries(true);
+    showLiveTime(false); // the digital clock changes over at once
+    if (Tasks->page() == TaskPanel::Page::Exercise) {
         NewTask();
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+        Tasks->focusFirstEntry();
     }
 }
 
-void TForm1::SecondenAanClick() {
+void TForm1::secondsHandSwitched() {
     const bool on = SecondenAan->isChecked();
-    if (!ADOefening->isHidden()) {
-        if (on) {
-            SecInvoerVeld->setEnabled(true);
-            if (ExerciseMode == Direction::AnalogToDigital) SecInvoerVeld->clear();
-        } else {
-            task.TaskSecond = 0;
-            SecInvoerVeld->setText(QStringLiteral("0"));
-            SecInvoerVeld->setEnabled(false);
-        }
+    if (Tasks->page() == TaskPanel::Page::Exercise) {
+        if (!on) task.TaskSecond = 0;
+        Tasks->setSecondsEntry(on, ExerciseMode == Direction::AnalogToDigital);
     }
+    Dial->setSecondsShown(on);
     // In the digital-to-analog direction the second hand is the pupil's answer: it stays where
     // the pupil put it instead of jumping to the task.
-    DrawSecondHand(ExerciseMode == Direction::DigitalToAnalog ? HandSecond : task.TaskSecond);
-    DrawMinuteHand(HandMinute);
-    DrawHourHand(HandHour);
+    if (ExerciseMode != Direction::DigitalToAnalog) Dial->setHand(Hand::Second, task.TaskSecond);
 }
 
-void TForm1::VraagtekenAanClick() {
-    ADControleKnop->setVisible(VraagtekenAan->isChecked());
-}
-
-void TForm1::TimerMinutenClick() {
-    TimerMinuten->rememberAndEmpty();
-}
-
-void TForm1::TimerMinutenKeyPress() {
-    if (!KeuzePaneel->isHidden()) {
-        KeuzePaneelOkKnop->click();
+void TForm1::minutesEntered() {
+    if (Tasks->page() == TaskPanel::Page::Choice) {
+        Tasks->pressChoiceOk();
         return;
     }
     TimerMinuten->trimOrRestore();
-    if (!ADOefening->isHidden() && ExerciseMode == Direction::AnalogToDigital)
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::TimerMinutenExit() {
-    timedRun->minutesLeft([this] {
-        NewTask();
-        NewSeries();
-    });
+    if (Tasks->page() == TaskPanel::Page::Exercise && ExerciseMode == Direction::AnalogToDigital)
+        Tasks->focusFirstEntry();
 }
 
 void TForm1::startTimedTask() {
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld}) f->clear();
-    if (!SecondenAan->isChecked()) SecInvoerVeld->setText(QStringLiteral("0"));
+    Tasks->clearEntries(false);
+    if (!SecondenAan->isChecked()) Tasks->setEntryText(2, QStringLiteral("0"));
     NewTask();
-    if (ExerciseMode == Direction::AnalogToDigital && !ADOefening->isHidden())
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+    if (ExerciseMode == Direction::AnalogToDigital && Tasks->page() == TaskPanel::Page::Exercise)
+        Tasks->focusFirstEntry();
     NewSeries();
-    ADKnop1->hide();
-    ADStopKnop->hide();
+    Tasks->setRunButtonsShown(false);
 }
 
 frame::ResultFigures TForm1::checkAtTimeUp() {
     // The task on screen is checked and coloured but counts nowhere.
     CheckAnswer();
     // Enter must not score tasks unseen under the result screen.
-    if (QWidget* f = focusWidget(); f && ADOefening->isAncestorOf(f)) setFocus();
+    if (Tasks->holdsFocus()) setFocus();
     return resultFigures(score.PointsEarned, score.PointsMax);
 }
 
 void TForm1::resetTimedTask() {
-    ADKnop1->show();
-    ADStopKnop->show();
+    Tasks->setRunButtonsShown(true);
     // White in both directions: in the digital-to-analog one the next task stands in yellow on
     // white until the next OK paints the fields blue again.
-    paintFields(colour::white,
-                ExerciseMode == Direction::DigitalToAnalog ? colour::yellow : colour::black);
-    for (EventEdit* f : {UurInvoerVeld, MinInvoerVeld, SecInvoerVeld})
-        if (f->isEnabled()) f->clear();
+    Tasks->paintEntries(colour::white, ExerciseMode == Direction::DigitalToAnalog ? colour::yellow
+                                                                                  : colour::black);
+    Tasks->clearEntries(true);
     resetKnobBrushes();
-    if (ExerciseMode == Direction::AnalogToDigital && UurInvoerVeld->isVisible() &&
-        UurInvoerVeld->isEnabled())
-        UurInvoerVeld->setFocus(Qt::OtherFocusReason);
+    if (ExerciseMode == Direction::AnalogToDigital && Tasks->firstEntryUsable())
+        Tasks->focusFirstEntry();
     NewTask();
     NewSeries();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
     // The choice panel's OK is the default button while the panel is shown.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !KeuzePaneel->isHidden() &&
-        Info->isHidden()) {
-        KeuzePaneelOkKnop->click();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        Tasks->page() == TaskPanel::Page::Choice && Info->isHidden()) {
+        Tasks->pressChoiceOk();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -12,21 +12,24 @@
 #include "panels.h"
 #include "score.h"
 #include "services.h"
+#include "taskpanel.h"
 #include "tasks.h"
 #include "timedrun.h"
 
 #include <QWidget>
-#include <array>
+#include <optional>
 
 class QCheckBox;
-class QFrame;
 class QGroupBox;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QTimer;
 
 namespace kloklezen {
+
+// Where the command line finds the settings: the settings group, and the choice panel, whose
+// direction, time set and notation style can be preset and locked as well.
+inline const QStringList kSettingsGroups = {QStringLiteral("Instellingen"),
+                                            QStringLiteral("KeuzePaneel")};
 
 // The direction of the exercise under way, numbered as the system numbers it.
 enum class Direction { None = 0, DigitalToAnalog = 1, AnalogToDigital = 2 };
@@ -38,149 +41,92 @@ public:
     explicit TForm1(frame::Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Controls, named as in the window layout.
+    // Controls, named as in the window layout. The task panel holds the choice panel and the
+    // exercise panel; the dial holds the marks, the hands and the knobs; the timed run holds
+    // START, RESET, the countdown and the result screen.
     QGroupBox* Instellingen = nullptr;
     frame::ClickableImage* Image1 = nullptr;
     QLabel* Label4 = nullptr;
     frame::SettingsField* TimerMinuten = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
     QCheckBox* SecondenAan = nullptr;
     QCheckBox* WijzerCorrectie = nullptr;
     QCheckBox* VraagtekenAan = nullptr;
     QRadioButton* TwaalfUren = nullptr;
     QRadioButton* VierentwintigUren = nullptr;
-    QFrame* Panel7 = nullptr;
     QRadioButton* Cijfers = nullptr;
     QRadioButton* Punten = nullptr;
     QRadioButton* Romeins = nullptr;
     frame::ClickableImage* Image4 = nullptr;
-    QLabel* KlokVenster = nullptr;
-    QPushButton* Startknop = nullptr;
-    QPushButton* OKKnop1 = nullptr;
-    ClockDial* Dial = nullptr; // the analog clock: marks, hands and knobs
-    std::array<Mark*, kMarkCount> MarkControls{};
-    Knob* UurWijzerKnop = nullptr;
-    Knob* MinutenWijzerKnop = nullptr;
-    Knob* SecondenWijzerKnop = nullptr;
+    ClockDial* Dial = nullptr;
     frame::ClickableLabel* DigitaalAnaloog = nullptr;
     QLabel* DigiKlok = nullptr;
     frame::ClickableLabel* AnaloogDigitaal = nullptr;
-    QFrame* KeuzePaneel = nullptr;
-    QLabel* Panel6 = nullptr;
-    QRadioButton* UrenAan = nullptr;
-    QRadioButton* HalveUrenAan = nullptr;
-    QRadioButton* KwartierenAan = nullptr;
-    QRadioButton* MinutenAan = nullptr;
-    std::array<QRadioButton*, 5> Notitie{};
-    QPushButton* KeuzePaneelTerugKnop = nullptr;
-    QPushButton* KeuzePaneelOkKnop = nullptr;
-    QFrame* ADOefening = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* ADKnop1 = nullptr;
-    QPushButton* ADControleKnop = nullptr;
-    QFrame* Panel5 = nullptr;
-    QLabel* VoorMiddagNaMiddag = nullptr;
-    frame::EventEdit* UurInvoerVeld = nullptr;
-    frame::EventEdit* MinInvoerVeld = nullptr;
-    frame::EventEdit* SecInvoerVeld = nullptr;
-    QLabel* UurLabel = nullptr;
-    QLabel* MinLabel = nullptr;
-    QLabel* SecLabel = nullptr;
-    QPushButton* ADOkKnop = nullptr;
-    QPushButton* ADStopKnop = nullptr;
+    TaskPanel* Tasks = nullptr;
     frame::ScorePanel* Panel2 = nullptr;
-    frame::ResultPanel* Panel3 = nullptr;
     frame::HelpBar* Help = nullptr;
     frame::InfoPanel* Info = nullptr;
     QTimer* Timer2 = nullptr; // the live clock, re-armed for just after each whole second
     QTimer* Timer3 = nullptr; // the hands' run to a task, every 15 ms
-    // The timed mode, which owns Startknop, OKKnop1, KlokVenster, Panel3 and the countdown.
     frame::TimedRun* timedRun = nullptr;
-    frame::Countdown* countdown = nullptr; // Timer1
 
-    // Clock state.
-    ClockGeometry geometry; // in the window's coordinates
-    int HandSecond = 0, HandMinute = 0, HandHour = 0;
-    bool LiveClock = true;
-    bool HandSelected = false;
-    Hand SelectedHand = Hand::Hour;
-    Animation anim;
-
-    // Exercise state.
-    Direction ExerciseMode = Direction::None;
-    int NotationStyle = 1;
-    TaskTime task;
-    int PreviousTaskHour = 0;
-    bool LastAnswerCorrect = false;
-    QString ChoiceText;
-    frame::TaskScore score;
-
-    // The clock.
-    void DrawSecondHand(int second);
-    void DrawMinuteHand(int minute);
-    void DrawHourHand(int hour);
-    void ShowLiveTime(bool moveHands);
-    void AimSelectedHand(int mark);
-
-    // Exercise operations.
-    void NewTask();
-    void CheckAnswer();
-    void NewSeries();
-    void ShowScore();
-
-    // Handlers.
-    void Timer2Timer();
-    void Timer3Timer(); // one animation tick; tests step the run with it
-    void CijfersClick();
-    void WijzerCorrectieClick();
-    void KnobMouseDown(Hand hand);
-    void MarkMouseMove(int mark);
-    void M0Click();
-    void AnaloogDigitaalClick();
-    void DigitaalAnaloogClick();
-    void Notitie1Click();
-    void ADOkKnopClick();
-    void ADControleKnopMouseDown();
-    void ADControleKnopMouseUp();
-    void ADKnop1Click();
-    void ADStopKnopClick();
-    void TwaalfUrenClick();
-    void SecondenAanClick();
-    void VraagtekenAanClick();
-    void TimerMinutenClick();
-    void TimerMinutenKeyPress();
-    void TimerMinutenExit();
-    void startTimedTask();
-    frame::ResultFigures checkAtTimeUp();
-    void resetTimedTask();
-
+    // The exercise under way, for the random pupil's checks.
+    Direction exerciseMode() const { return ExerciseMode; }
+    const TaskTime& currentTask() const { return task; }
+    const frame::TaskScore& currentScore() const { return score; }
     bool twelveHour() const;
-    TimeSet chosenTimeSet() const;
+
+    // Handlers of the timers; tests step the hands' run and the live clock with them.
+    void Timer2Timer();
+    void Timer3Timer();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void bindKeys();
     void buildSettings();
     void buildClock();
-    void buildChoicePanel();
-    void buildExercisePanel();
     void buildInfo();
     void applyTexts();
-    void drawHand(Hand hand, int value);
-    void redrawStored(bool hourFirst);
+    void connectSettings();
+    void connectTaskPanel();
     void armLiveClock();
+    void showLiveTime(bool moveHands);
+    void setHands(int hour, int minute, int second);
+    void showKnobs(); // while the pupil sets the clock: digital to analog, the exercise shown
+    void pickUp(std::optional<Hand> hand);
     void chooseDirection(Direction direction);
-    void layoutEntries();
-    void paintFields(const QColor& base, const QColor& text);
-    void directionFieldLook();       // colours, editability and tab stops of the current direction
-    void setFieldsTyped(bool typed); // editability, cursor and hints of the entry fields
-    void writeTaskIntoFields();
+    void numeralStyleChosen();
+    void aimPickedUpHand(int mark);
+    void markPointedAt(int mark);
+    void putDown();
+    void NewTask();
+    void CheckAnswer();
+    void NewSeries();
+    void ShowScore();
+    void startExercise(); // the choice panel's OK
+    void otherSettings(); // Andere instellingen
+    void stopExercise();  // Stop, and Terug on the choice panel
+    void checkPressed();  // "?" held
+    void checkReleased();
+    void okPressed(); // OK under the fields: scored, and the next task
+    void hourClockChosen();
+    void secondsHandSwitched();
+    void minutesEntered();
+    void startTimedTask();
+    frame::ResultFigures checkAtTimeUp();
+    void resetTimedTask();
     void resetKnobBrushes();
-    void enterInField(QLineEdit* field);
 
     frame::OwnedServices services_;
+    ClockGeometry geometry_; // in the window's coordinates
+    Direction ExerciseMode = Direction::None;
+    int NotationStyle = 1;
+    TaskTime task;
+    int PreviousTaskHour = 0;
+    bool LastAnswerCorrect = false;
+    bool LiveClock = true;
+    Animation anim;
+    frame::TaskScore score;
     int lastAimedMark_ = -1;
 };
 

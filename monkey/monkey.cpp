@@ -6,6 +6,7 @@
 #include "sheetwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -114,11 +115,11 @@ QString checkInvariants(QWidget& window, const Program& program, const Fakes& fa
         // disables as a whole.)
         if (sheet->VolgendeOefening->isVisibleTo(sheet) && shown == 0)
             return u"VOLGENDE OEFENING is shown on a sheet that was not checked"_s;
-        if (sheet->Instellingen->isEnabledTo(sheet) != sheet->KlokVenster->isHidden())
+        if (sheet->Instellingen->isEnabledTo(sheet) != sheet->timedRun->KlokVenster->isHidden())
             return u"the settings are %1 while the countdown is %2"_s.arg(
                 sheet->Instellingen->isEnabledTo(sheet) ? u"enabled"_s : u"disabled"_s,
-                sheet->KlokVenster->isHidden() ? u"hidden"_s : u"shown"_s);
-        if (sheet->Panel3->isVisibleTo(sheet) &&
+                sheet->timedRun->KlokVenster->isHidden() ? u"hidden"_s : u"shown"_s);
+        if (sheet->timedRun->Panel3->isVisibleTo(sheet) &&
             (sheet->Panel1->isEnabledTo(sheet) || sheet->Kontroleer->isVisibleTo(sheet)))
             return u"the result screen is shown with the exercises still open"_s;
     }
@@ -610,11 +611,22 @@ static bool reachable(QWidget* root, QWidget* c) {
     return hit == c || (hit && c->isAncestorOf(hit)) || (!hit && c == root);
 }
 
+// A holder that one of its widgets covers whole (two panels in one place, one shown at a time) is
+// reached only through what it holds: drawn once, not twice.
+static bool heldWhole(const QWidget* c) {
+    if (qobject_cast<const QAbstractScrollArea*>(c)) return false; // its viewport is itself
+    for (const QObject* o : c->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && w->isVisible() && w->geometry().contains(c->rect()))
+            return true;
+    return false;
+}
+
 QList<QWidget*> Run::controls(QWidget* root) const {
     QList<QWidget*> list{root};
     for (QWidget* c : root->findChildren<QWidget*>())
         if (c->isVisible() && c->window() == root && c->width() > 0 && c->height() > 0 &&
-            reachable(root, c))
+            reachable(root, c) && !heldWhole(c))
             list.append(c);
     return list;
 }

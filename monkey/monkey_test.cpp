@@ -103,10 +103,10 @@ private Q_SLOTS:
                    pupil.click(w.TimerMinuten);
                    pupil.type(u"1"_s);
                    pupil.key(Qt::Key_Return, u"\r"_s);
-                   pupil.click(w.Startknop);
+                   pupil.click(w.timedRun->Startknop);
                    fakes.clock.advanceMs(61'000);
                    w.timedRun->Timer1Timer();
-                   QVERIFY(w.Panel3->isVisible());
+                   QVERIFY(w.timedRun->Panel3->isVisible());
                    w.Panel2->ShowScore(11, 10);
                })
             << QString();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("prefix not ticked")
             << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
                    // A kilometer task that no ticked box allows, with its right answer.
-                   w.rows[4].teller->setText(u"1  kilometer"_s);
+                   w.rows[4].task->setText(u"1  kilometer"_s);
                    w.rows[4].doel->setText(u"meter"_s);
                    w.ExpectedAnswerText[4] = u"1000"_s;
                })
@@ -158,16 +158,21 @@ private Q_SLOTS:
             << u"Omzetten"_s
             << on<Omzetten>([](auto& w, Pupil& pupil, Fakes&) { pupil.click(w.Label3); })
             << QString();
-        QTest::newRow("clock: points above the maximum")
+        QTest::newRow("clock: score panel not the score kept")
             << u"Kloklezen"_s
-            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.score.PointsEarned = 1; })
-            << u"points of"_s;
+            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.Panel2->ShowScore(1, 1); })
+            << u"score panel shows"_s;
         QTest::newRow("clock: hand not where its value puts it")
-            << u"Kloklezen"_s << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.HandHour += 1; })
+            << u"Kloklezen"_s << on<Kloklezen>([](auto& w, Pupil&, Fakes&) {
+                   // The dial corrects the hour hand by the half hour; the box says it must not.
+                   w.Dial->setHand(kloklezen::Hand::Minute, 30);
+                   QSignalBlocker quiet(w.WijzerCorrectie);
+                   w.WijzerCorrectie->setChecked(false);
+               })
             << u"hour hand is drawn"_s;
         QTest::newRow("clock: countdown left running on the start screen")
             << u"Kloklezen"_s
-            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.countdown->start(60); })
+            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.timedRun->countdown->start(60); })
             << u"countdown is left running"_s;
         QTest::newRow("mode field left holding no mode")
             << u"Honderdveld"_s

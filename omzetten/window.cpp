@@ -19,6 +19,7 @@ FrameLayout omzettenLayout() {
     layout.timerMinutes = {171, 91, 57, 17};
     layout.timerCaption = kTimerCaption;
     layout.timerMinutesLength = 6;
+    layout.timerCaptionName = QStringLiteral("Label4");
     return layout;
 }
 
@@ -43,7 +44,7 @@ constexpr std::array<QPoint, kMeasures> kMeasurePlaces = {{{30, 19}, {29, 52}, {
 
 // Task labels, answer edits and target labels of the ten rows, as laid out in the panel.
 struct RowPlace {
-    QRect teller;
+    QRect task;
     QPoint equals;
     QRect result;
     QPoint doel;
@@ -76,6 +77,10 @@ ClickableLabel* makeShortcut(QWidget* parent, const QString& name, const QString
     label->setAutoFillBackground(true);
     setBackground(label, colour::silver);
     setTextColour(label, colour::blue);
+    // Greyed while it cannot be clicked (the settings locked), as the boxes beside it.
+    QPalette greyed = label->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, colour::grey);
+    label->setPalette(greyed);
     label->setCursor(Qt::PointingHandCursor);
     label->setAccessibleName(caption);
     return label;
@@ -97,7 +102,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     attachPrinting(
         kWorksheetRows,
         [this](int index) {
-            WorksheetRows[index] = {rows[0].teller->text(), rows[0].doel->text(),
+            WorksheetRows[index] = {rows[0].task->text(), rows[0].doel->text(),
                                     ExpectedAnswerText[0]};
         },
         [this](Sheet sheet, const QString& title) {
@@ -106,10 +111,10 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 void TForm1::buildSettings() {
-    TimerMinutenLabel->setObjectName(QStringLiteral("Label4"));
     MaxWaarde = new SettingsField(QStringLiteral("MaxWaarde"), QStringLiteral("1"), 6,
                                   {172, 18, 57, 17}, Instellingen);
     addCaptionLeftOf(MaxWaarde, QStringLiteral("Label1"), kMaxWaardeCaption, colour::white);
+    MaxWaarde->setPresetRange({1, 999999, {}}); // values are drawn from 1 up
     Eenvoudig = makeCheckBox(Instellingen, QStringLiteral("Eenvoudig"), kEenvoudigCaption,
                              {125, 41, 103, 17}, CaptionSide::Left);
     OpgaveMetKomma = makeCheckBox(Instellingen, QStringLiteral("OpgaveMetKomma"),
@@ -143,6 +148,7 @@ void TForm1::buildUnitChoices() {
     Gram = measureBoxes[1];
     Liter = measureBoxes[2];
     Meter->setChecked(true);
+    declareBoxSet({Meter, Gram, Liter}, Setting::Together::AtLeastOne);
 
     for (int k = 1; k <= kPrefixes; ++k) {
         if (k == kNoPrefix) continue;
@@ -196,11 +202,10 @@ void TForm1::buildRows() {
     for (int k = 1; k <= kRows; ++k) {
         const RowPlace& at = kRowPlaces[k - 1];
         Row& row = rows[k - 1];
-        row.teller =
-            addLabel(Panel1, QStringLiteral("Oef%1Teller").arg(k), QString(), at.teller.x(),
-                     at.teller.y(), rowFont, colour::black, at.teller.width(), 21);
-        row.teller->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.teller->setCursor(Qt::ForbiddenCursor);
+        row.task = addLabel(Panel1, QStringLiteral("Oef%1Teller").arg(k), QString(), at.task.x(),
+                            at.task.y(), rowFont, colour::black, at.task.width(), 21);
+        row.task->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.task->setCursor(Qt::ForbiddenCursor);
         addLabel(Panel1, QString::fromUtf16(kEqualsNames[k - 1]), QStringLiteral("="),
                  at.equals.x(), at.equals.y(), rowFont, colour::black);
         row.result = new AnswerEdit(QStringLiteral("Oef%1Result").arg(k), at.result, Panel1, 25);
@@ -250,7 +255,7 @@ ConversionSettings TForm1::settings() const {
 void TForm1::GenerateRow(int row) {
     const ConversionRow exercise = omzetten::GenerateRow(settings(), random());
     Row& r = rows[row - 1];
-    r.teller->setText(exercise.task);
+    r.task->setText(exercise.task);
     r.doel->setText(exercise.target);
     r.result->clear();
     r.kontrol->clear();

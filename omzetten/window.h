@@ -39,7 +39,7 @@ public:
     frame::ClickableLabel* Label3 = nullptr;           // "Alles kiezen"
 
     struct Row {
-        QLabel* teller = nullptr; // the task, OefkTeller
+        QLabel* task = nullptr; // the quantity to convert, OefkTeller
         frame::AnswerEdit* result = nullptr;
         QLabel* doel = nullptr; // the target unit, Oefkdoel
         QLabel* kontrol = nullptr;

@@ -41,9 +41,9 @@ function(expect_line file line)
   endif()
 endfunction()
 
-# The manual page rekenen(1): compressed, naming the installed programs' folder, and formatted
-# without a warning.
-function(check_manual_page page program_dir)
+# The manual page rekenen(1): compressed, naming the installed folders of the programs and the
+# desktop entries, and formatted without a warning.
+function(check_manual_page page program_dir applications_dir)
   if(NOT EXISTS "${page}")
     message(FATAL_ERROR "the manual page ${page} is missing")
   endif()
@@ -57,6 +57,10 @@ function(check_manual_page page program_dir)
   string(FIND "${text}" "${program_dir}/Delen \\-\\-list\\-settings" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${page} does not name the programs' folder ${program_dir}")
+  endif()
+  string(FIND "${text}" ".IR ${applications_dir}/rekenen*.desktop ." at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${page} does not name the desktop entries' folder ${applications_dir}")
   endif()
   find_program(groff groff)
   if(NOT groff)
@@ -111,7 +115,8 @@ function(check_tree root prefix)
     set(command "${root}/${BIN_DIR}/rekenen")
     expect_executable("${command}")
     expect_line("${command}" "exec '${prefix}/${PROGRAM_DIR}/Rekenen' \"$@\"")
-    check_manual_page("${root}/${MAN_DIR}/man1/rekenen.1.gz" "${prefix}/${PROGRAM_DIR}")
+    check_manual_page("${root}/${MAN_DIR}/man1/rekenen.1.gz" "${prefix}/${PROGRAM_DIR}"
+                      "${prefix}/${DATA_DIR}/applications")
     # The start file is the desktop entry of the desktop item, runnable as launchers must be.
     set(item "${programs_here}/Setup")
     expect_executable("${item}")

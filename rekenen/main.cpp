@@ -5,20 +5,31 @@
 #include "oefeningenmenu.h"
 #include "pictures.h"
 #include "processstarter.h"
+#include "scaledaccessible.h"
 
 #include <QApplication>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
-    const frame::CommandLine commandLine(argc, argv, u"Rekenen"_s, frame::OptionSet::Menu);
+    frame::CommandLine commandLine(argc, argv, u"Rekenen"_s, frame::OptionSet::Menu);
     if (commandLine.finished()) return commandLine.exitStatus();
+    if (commandLine.zoomNeedsScreen())
+        commandLine.fitZoom(argc, argv, [] {
+            static rekenen::DetachedProcessStarter nothing; // the measured window starts nothing
+            return std::make_unique<rekenen::TForm1>(rekenen::Installation::current(), nothing);
+        });
+    commandLine.setApplicationScale();
     QApplication app(argc, argv);
+    // The programs it starts find the desktop's own scale factor, as this one did.
+    commandLine.restoreDesktopScale();
     QApplication::setApplicationName(u"Rekenen"_s);
     // The installed icon; where the menu runs uninstalled, the logo it is drawn from.
     if (!frame::setProgramIdentity(u"Rekenen"_s)) QApplication::setWindowIcon(rekenen::logoIcon());
     // The programs it starts get its --zoom, and nothing else.
     rekenen::DetachedProcessStarter starter(commandLine.passedOn());
+    frame::reportDrawnAccessibleGeometry(); // before the first widget
     rekenen::TForm1 window(rekenen::Installation::current(), starter);
     window.show();
     // Without a window manager (a virtual screen) nothing would make the menu active, and its

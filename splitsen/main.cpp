@@ -3,10 +3,8 @@
 #include "window.h"
 
 int main(int argc, char** argv) {
-    // Its settings group is GroupBox1; the desktop shows the application title, the window
-    // keeps its own caption.
+    // The desktop shows the application title; the window keeps its own caption.
     frame::ProgramStart start(QStringLiteral("Splitsen"), QStringLiteral("MaxSplitsgetal=10"));
-    start.settingsGroups = {QStringLiteral("GroupBox1")};
     start.applicationTitle = splitsen::kApplicationTitle;
     return frame::runExerciseProgram<splitsen::TForm1>(argc, argv, start);
 }

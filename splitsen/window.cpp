@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "checkboxes.h"
 #include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
@@ -23,11 +24,10 @@ const QColor kExerciseBackground{212, 208, 199};
 constexpr int kCounterMinWidth = 12;
 } // namespace
 
-TForm1::TForm1(RandomSource* random, QWidget* parent)
+TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-    if (!random) ownRandom_ = std::make_unique<ClockSeededRandom>();
-    random_ = random ? random : ownRandom_.get();
+                          Qt::WindowCloseButtonHint),
+      services_(services) {
 
     setUpExerciseWindow(this, {800, 646}, kCaption);
 
@@ -49,8 +49,9 @@ TForm1::TForm1(RandomSource* random, QWidget* parent)
     // FormCreate
     NewSeries();
     showExerciseNumber(1);
-    random_->Reseed();
+    random().Reseed();
     setBackground(Panel1, kExerciseBackground);
+    onFirstShow(this, [this] { FormActivate(); });
 }
 
 TForm1::~TForm1() {
@@ -58,45 +59,30 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildSettings() {
-    GroupBox1 = new QGroupBox(kGroupCaption, this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setAccessibleName(kGroupCaption);
-    GroupBox1->setGeometry(23, 8, 754, 89);
-    GroupBox1->setFont(sansFont(13));
-    setBackground(GroupBox1, colour::teal);
-    setTextColour(GroupBox1, colour::white);
+    GroupBox1 =
+        addSettingsGroup(this, {23, 8, 754, 89}, kGroupCaption, QStringLiteral("GroupBox1"));
 
     MaxSplitsgetal = new SettingsField(QStringLiteral("MaxSplitsgetal"), QStringLiteral("5"), 6,
                                        {289, 25, 54, 19}, GroupBox1);
-    MaxSplitsgetal->RememberedText = MaxSplitsgetal->text();
     MaxSplitsgetal->setAccessibleName(QStringLiteral("Maximum te splitsen getal"));
     Label1 = addLabel(GroupBox1, QStringLiteral("Label1"), kMaximumCaption, 58, 26, sansFont(13),
                       colour::white, 225, 16);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // ends just left of the field
     Label1->setBuddy(MaxSplitsgetal);
+    MaxSplitsgetal->setPresetRange({1, 999999, {}}); // a number to split is at least 1
 
-    OnderliggendeGetallen = new QCheckBox(kAlsoSmallerCaption, GroupBox1);
-    OnderliggendeGetallen->setObjectName(QStringLiteral("OnderliggendeGetallen"));
-    OnderliggendeGetallen->setAccessibleName(kAlsoSmallerCaption);
-    OnderliggendeGetallen->setFont(sansFont(13));
-    setTextColour(OnderliggendeGetallen, colour::white);
-    QPalette box = OnderliggendeGetallen->palette(); // a white box with a black tick
-    box.setColor(QPalette::Base, colour::white);
-    box.setColor(QPalette::Text, colour::black);
-    OnderliggendeGetallen->setPalette(box);
-    OnderliggendeGetallen->setLayoutDirection(Qt::RightToLeft); // caption left of the box
-    OnderliggendeGetallen->setFocusPolicy(Qt::NoFocus);
-    OnderliggendeGetallen->setCursor(Qt::ArrowCursor);
-    OnderliggendeGetallen->setGeometry(140, 52, 162, 17);
+    OnderliggendeGetallen =
+        makeCheckBox(GroupBox1, QStringLiteral("OnderliggendeGetallen"), kAlsoSmallerCaption,
+                     {140, 52, 162, 17}, CaptionSide::Left);
 
     Image1 = new ClickableImage(QStringLiteral("Image1"), infoPicture({35, 33}), {701, 18, 35, 33},
                                 GroupBox1);
     Image1->setAccessibleName(QStringLiteral("Info"));
 
+    wirePracticeField(
+        this, MaxSplitsgetal, [this] { MaxSplitsgetalKeyPress(); },
+        [this] { MaxSplitsgetalExit(); });
     connect(MaxSplitsgetal, &SettingsField::entered, this, &TForm1::MaxSplitsgetalEnter);
-    connect(MaxSplitsgetal, &SettingsField::clicked, this, &TForm1::MaxSplitsgetalClick);
-    connect(MaxSplitsgetal, &SettingsField::exited, this, &TForm1::MaxSplitsgetalExit);
-    connect(MaxSplitsgetal, &SettingsField::enterPressed, this, &TForm1::MaxSplitsgetalKeyPress);
     // Ticked or unticked, by the pupil or in code: the same rule.
     connect(OnderliggendeGetallen, &QCheckBox::toggled, this, &TForm1::OnderliggendeGetallenClick);
 }
@@ -210,23 +196,15 @@ void TForm1::applyTexts() {
     applyControlTexts(this, Help, kControlTexts);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (activated_) return;
-    activated_ = true;
-    frame::centreOnScreen(this);
-    FormActivate();
-}
-
 void TForm1::FormActivate() {
     NewExercise();
 }
 
 void TForm1::NewExercise() {
-    random_->Reseed();
+    random().Reseed();
     // While the maximum is being typed, the last accepted value counts.
     exercise = splitsen::NewExercise(MaxSplitsgetal->value(), OnderliggendeGetallen->isChecked(),
-                                     *random_);
+                                     random());
     Splitsgetal->setText(QString::number(exercise.SplitNumber));
     LinkerSplitsgetal->setText(QString::number(exercise.LeftPart));
     RechterSplitsgetal->clear();
@@ -300,14 +278,10 @@ void TForm1::VolgendeOefeningClick() {
 }
 
 void TForm1::MaxSplitsgetalEnter() {
-    // Remembered when the field gets the focus, so it is always the last accepted value.
+    // Remembered whenever the field gets the focus, also in an edit that was never left (another
+    // window took the focus), so it is always the last whole number the field held.
     if (!IsNotInteger(MaxSplitsgetal->text()))
         MaxSplitsgetal->RememberedText = MaxSplitsgetal->text();
-}
-
-void TForm1::MaxSplitsgetalClick() {
-    MaxSplitsgetal->clear();
-    MaxSplitsgetal->setFocus(Qt::MouseFocusReason);
 }
 
 void TForm1::MaxSplitsgetalExit() {
@@ -320,7 +294,6 @@ void TForm1::MaxSplitsgetalExit() {
 void TForm1::MaxSplitsgetalKeyPress() {
     // Enter: the focus goes to the answer, which makes the field's exit steps run.
     RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
-    if (MaxSplitsgetal->hasFocus()) MaxSplitsgetalExit(); // the answer could not take the focus
 }
 
 void TForm1::OnderliggendeGetallenClick() {

@@ -5,7 +5,7 @@
 #include "controls.h"
 #include "helpbar.h"
 #include "panels.h"
-#include "random.h"
+#include "services.h"
 #include "splitting.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Tests pass their own random source; the program draws from the clock-seeded one.
-    explicit TForm1(frame::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    explicit TForm1(frame::Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls, named as in the window layout.
@@ -60,14 +60,12 @@ public:
     void Label3MouseDown();
     void Label3MouseUp();
     void MaxSplitsgetalEnter();
-    void MaxSplitsgetalClick();
     void MaxSplitsgetalExit();
     void MaxSplitsgetalKeyPress();
     void OnderliggendeGetallenClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void buildSettings();
@@ -77,9 +75,9 @@ private:
     void setAnswerBackground(const QColor& colour);
     void showExerciseNumber(int number);
 
-    std::unique_ptr<frame::RandomSource> ownRandom_;
-    frame::RandomSource* random_;
-    bool activated_ = false;
+    frame::RandomSource& random() { return services_.random(); }
+
+    frame::OwnedServices services_;
 };
 
 } // namespace splitsen

@@ -13,8 +13,8 @@ class BreukenCountdownTest : public QObject {
 
     void start(int minutes) {
         f.enterSetting(f.w->TimerMinuten, QString::number(minutes));
-        QVERIFY(f.w->Startknop->isVisible());
-        f.click(f.w->Startknop);
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
+        f.click(f.w->timedRun->Startknop);
     }
 
 private Q_SLOTS:
@@ -24,18 +24,18 @@ private Q_SLOTS:
         QVERIFY(f.open());
         start(5);
         QCOMPARE(f.score(), QStringLiteral("0 OP 5"));
-        QVERIFY(f.w->Startknop->isHidden());
-        QVERIFY(f.w->KlokVenster->isVisible());
-        QVERIFY(f.w->OKKnop1->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
+        QVERIFY(f.w->timedRun->KlokVenster->isVisible());
+        QVERIFY(f.w->timedRun->OKKnop1->isVisible());
         QVERIFY(!f.w->Instellingen->isEnabled());
         QVERIFY(f.w->answer(1)->hasFocus());
         f.tick(1002);
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:04:58"));
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:04:58"));
         f.tick(5 * 60 * 1000 - 1002);
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:00:00"));
-        QVERIFY(f.w->Panel3->isHidden());
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:00:00"));
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
         f.tick(2);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
     }
 
     // Sheet 2, rows 1 and 2 answered (one right, the other still being typed with a full stop),
@@ -52,15 +52,15 @@ private Q_SLOTS:
         f.answerRow(2, QStringLiteral("2.5"));
         QVERIFY(f.w->answer(2)->hasFocus());
         f.tick(61 * 1000);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
         QVERIFY(!f.w->Panel1->isEnabled());
         QVERIFY(f.w->Kontroleer->isHidden());
         QVERIFY(f.w->VolgendeOefening->isHidden());
         QCOMPARE(f.w->mark(1)->text(), QStringLiteral("FOUT"));
         QCOMPARE(f.w->mark(2)->text(), QStringLiteral("GOED"));
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("5"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("7"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("71,4"));
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("5"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("7"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("71,4"));
     }
 
     void aGapCountsAsMadeAndNoAnswersGiveZero() {
@@ -68,13 +68,14 @@ private Q_SLOTS:
         start(1);
         for (int k : {1, 2, 4}) f.answerRow(k, f.rightAnswer(k));
         f.tick(61 * 1000);
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("3"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("4"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("75"));
-        f.click(f.w->OKKnop1);
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("3"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("4"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("75"));
+        f.click(f.w->timedRun->OKKnop1);
         start(1);
         f.tick(61 * 1000);
-        for (QLabel* l : {f.w->Panel3->Label48, f.w->Panel3->Label49, f.w->Panel3->Label51})
+        for (QLabel* l : {f.w->timedRun->Panel3->Label48, f.w->timedRun->Panel3->Label49,
+                          f.w->timedRun->Panel3->Label51})
             QCOMPARE(l->text(), QStringLiteral("0"));
     }
 
@@ -96,11 +97,11 @@ private Q_SLOTS:
         if (escape)
             QTest::keyClick(f.w->answer(1), Qt::Key_Escape);
         else
-            f.click(f.w->OKKnop1);
-        QVERIFY(f.w->KlokVenster->isHidden());
-        QVERIFY(f.w->OKKnop1->isHidden());
-        QVERIFY(f.w->Panel3->isHidden());
-        QVERIFY(f.w->Startknop->isHidden());
+            f.click(f.w->timedRun->OKKnop1);
+        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
+        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
         QVERIFY(f.w->Kontroleer->isVisible());
         QVERIFY(f.w->Panel1->isEnabled());
         QVERIFY(f.w->Instellingen->isEnabled());

@@ -125,12 +125,12 @@ private Q_SLOTS:
 
     void timerMinutesShowsStartAndRestartsEvenWhenUnchanged() {
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
-        QVERIFY(f.w->Startknop->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
         playASheet();
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
         QCOMPARE(f.counter(), QStringLiteral("1"));
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("0"));
-        QVERIFY(f.w->Startknop->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
     }
 
     // The sign option reaches the new sheet, and the click starts a new series.

@@ -76,8 +76,8 @@ private Q_SLOTS:
         QCOMPARE(f.w->GeheleGetallen->text(), QStringLiteral("Gehele getallen :"));
         QCOMPARE(f.w->Kontroleer->text(), QStringLiteral("CONTROLEER"));
         QCOMPARE(f.w->VolgendeOefening->text(), QStringLiteral("VOLGENDE OEFENING"));
-        QCOMPARE(f.w->Startknop->text(), QStringLiteral("START"));
-        QCOMPARE(f.w->OKKnop1->text(), QStringLiteral("RESET"));
+        QCOMPARE(f.w->timedRun->Startknop->text(), QStringLiteral("START"));
+        QCOMPARE(f.w->timedRun->OKKnop1->text(), QStringLiteral("RESET"));
     }
 
     void hints() {

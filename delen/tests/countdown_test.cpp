@@ -12,8 +12,8 @@ class DelenCountdownTest : public QObject {
 
     void start(int minutes) {
         f.enterSetting(f.w->TimerMinuten, QString::number(minutes));
-        QVERIFY(f.w->Startknop->isVisible());
-        f.click(f.w->Startknop);
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
+        f.click(f.w->timedRun->Startknop);
     }
 
 private Q_SLOTS:
@@ -22,19 +22,19 @@ private Q_SLOTS:
     void startRunsTheCountdownWithTheSettingsLocked() {
         QVERIFY(f.open());
         start(5);
-        QVERIFY(f.w->Startknop->isHidden());
-        QVERIFY(f.w->KlokVenster->isVisible());
-        QVERIFY(f.w->OKKnop1->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
+        QVERIFY(f.w->timedRun->KlokVenster->isVisible());
+        QVERIFY(f.w->timedRun->OKKnop1->isVisible());
         QVERIFY(!f.w->Instellingen->isEnabled());
-        QVERIFY(f.w->Timer1->isActive());
-        QCOMPARE(f.w->KlokVenster->text(), QString()); // written by the first tick only
+        QVERIFY(f.w->timedRun->countdown->Timer1->isActive());
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QString()); // written by the first tick only
         f.tick(1002);
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:04:58"));
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:04:58"));
         f.tick(5 * 60 * 1000 - 1002); // exactly at the end
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:00:00"));
-        QVERIFY(f.w->Panel3->isHidden());
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:00:00"));
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
         f.tick(2);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
     }
 
     // Sheet 2, rows 1 to 3 answered (2 right), 8 points banked: 10 OP 13 and 76,9 %.
@@ -49,14 +49,14 @@ private Q_SLOTS:
         f.answerRow(2, QStringLiteral("99999"));
         f.answerRow(3, f.rightAnswer(3).replace(u',', u'.')); // still being typed, with a full stop
         f.tick(61 * 1000);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
         QVERIFY(!f.w->Panel1->isEnabled());
         QVERIFY(f.w->Kontroleer->isHidden());
         QVERIFY(f.w->VolgendeOefening->isHidden());
-        QVERIFY(!f.w->Timer1->isActive());
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("10"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("13"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("76,9"));
+        QVERIFY(!f.w->timedRun->countdown->Timer1->isActive());
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("10"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("13"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("76,9"));
         QCOMPARE(f.w->mark(3)->text(), QStringLiteral("GOED"));
     }
 
@@ -70,9 +70,9 @@ private Q_SLOTS:
         QVERIFY(f.w->answer(10)->hasFocus());
         f.tick(61 * 1000);
         QCOMPARE(f.w->mark(10)->text(), QStringLiteral("FOUT"));
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("9"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("10"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("90"));
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("9"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("10"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("90"));
     }
 
     void aGapCountsAsMadeAndNoAnswersGiveZero() {
@@ -80,19 +80,20 @@ private Q_SLOTS:
         start(1);
         for (int k : {1, 2, 3, 4, 6, 7}) f.answerRow(k, f.rightAnswer(k));
         f.tick(61 * 1000);
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("6"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("7"));
-        f.click(f.w->OKKnop1);
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("6"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("7"));
+        f.click(f.w->timedRun->OKKnop1);
         start(1); // five made, none right: 0 OP 5
         for (int k = 1; k <= 5; ++k) f.answerRow(k, QStringLiteral("99999"));
         f.tick(61 * 1000);
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("0"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("5"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("0"));
-        f.click(f.w->OKKnop1);
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("0"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("5"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("0"));
+        f.click(f.w->timedRun->OKKnop1);
         start(1);
         f.tick(61 * 1000);
-        for (QLabel* l : {f.w->Panel3->Label48, f.w->Panel3->Label49, f.w->Panel3->Label51})
+        for (QLabel* l : {f.w->timedRun->Panel3->Label48, f.w->timedRun->Panel3->Label49,
+                          f.w->timedRun->Panel3->Label51})
             QCOMPARE(l->text(), QStringLiteral("0"));
     }
 
@@ -114,35 +115,35 @@ private Q_SLOTS:
         if (escape)
             QTest::keyClick(f.w->answer(1), Qt::Key_Escape);
         else
-            f.click(f.w->OKKnop1);
-        QVERIFY(f.w->KlokVenster->isHidden());
-        QVERIFY(f.w->OKKnop1->isHidden());
-        QVERIFY(f.w->Panel3->isHidden());
-        QVERIFY(f.w->Startknop->isHidden());
+            f.click(f.w->timedRun->OKKnop1);
+        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
+        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
         QVERIFY(f.w->Kontroleer->isVisible());
         QVERIFY(f.w->Panel1->isEnabled());
         QVERIFY(f.w->Instellingen->isEnabled());
         QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("0"));
         QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
         f.tick(1000); // the next tick stops the timer
-        QVERIFY(!f.w->Timer1->isActive());
-        QVERIFY(!f.w->countdown->TimerRunning);
+        QVERIFY(!f.w->timedRun->countdown->Timer1->isActive());
+        QVERIFY(!f.w->timedRun->countdown->TimerRunning);
     }
 
     void aCountdownRunsAcrossMidnight() {
         QVERIFY(f.open(QDateTime(QDate(2026, 3, 2), QTime(23, 58))));
         start(5);
         f.tick(2 * 60 * 1000 + 30 * 1000); // 00:00:30
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:02:30"));
-        QVERIFY(f.w->Panel3->isHidden());
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:02:30"));
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
         f.tick(2 * 60 * 1000 + 30 * 1000 + 2); // 00:03 and a little
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
     }
 
     void theRealTimerTicks() {
         QVERIFY(f.open());
         start(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.w->KlokVenster->text().isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.w->timedRun->KlokVenster->text().isEmpty(), 3000);
     }
 
     void screenshots() {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace delen;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -100,6 +102,67 @@ TEST(GenerateRow, SignOptionsDecideTheSignsOnly) {
     });
     EXPECT_GT(negativeDividends, 80);
     EXPECT_GT(negativeDivisors, 80);
+}
+
+// Draws given one by one, each checked against the range it is drawn from.
+class ScriptedRandom : public frame::RandomSource {
+public:
+    struct Draw {
+        int range; // n of Random(n)
+        int value;
+    };
+    explicit ScriptedRandom(std::vector<Draw> draws) : draws_(std::move(draws)) {}
+    int Random(int n) override {
+        if (next_ >= draws_.size()) {
+            ADD_FAILURE() << "a draw more than scripted: Random(" << n << ")";
+            return 0;
+        }
+        const Draw d = draws_[next_++];
+        EXPECT_EQ(n, d.range) << "draw " << next_;
+        return d.value;
+    }
+    void Reseed() override {}
+    bool allDrawn() const { return next_ == draws_.size(); }
+
+private:
+    std::vector<Draw> draws_;
+    std::size_t next_ = 0;
+};
+
+// With a negative sign, the digits after the comma extend the number's size: -7 with the digits
+// 25 is -7,25, never -6,75, and no operand lies between -1 and 0.
+TEST(GenerateRow, ANegativeNumberKeepsItsDigitsAfterTheComma) {
+    DivisionSettings s;
+    s.wholeNumbers = false;
+    s.digitsAfterComma = 2;
+    s.signs = Signs::Negative;
+    const struct {
+        std::vector<ScriptedRandom::Draw> draws;
+        QString dividend, divisor;
+    } cases[] = {
+        // a = 7, b = 2; the dividend gets two digits, 2 and 5; the divisor none.
+        {{{10, 6}, {10, 1}, {10, 0}, {2, 1}, {10, 2}, {10, 5}, {10, 9}}, u"-7,25"_s, u"-2"_s},
+        // a = 1, b = 1; each gets one digit: -1,5 and -1,2, not -0,5 and -0,8.
+        {{{10, 0}, {10, 0}, {10, 3}, {2, 0}, {10, 5}, {10, 5}, {2, 0}, {10, 2}},
+         u"-1,5"_s,
+         u"-1,2"_s},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random(c.draws);
+        const DivisionRow row = GenerateRow(s, random);
+        EXPECT_EQ(row.dividend.toStdString(), c.dividend.toStdString());
+        EXPECT_EQ(row.divisor.toStdString(), c.divisor.toStdString());
+        EXPECT_TRUE(random.allDrawn());
+    }
+    for (Signs signs : {Signs::Negative, Signs::Mixed}) {
+        s.signs = signs;
+        s.digitsAfterComma = 3;
+        s.dividendNotBelowDivisor = false;
+        forManyRows(s, [](const DivisionRow& row, long double x, long double y) {
+            EXPECT_FALSE(x > -1 && x < 0) << row.dividend.toStdString();
+            EXPECT_FALSE(y > -1 && y < 0) << row.divisor.toStdString();
+        });
+    }
 }
 
 TEST(GenerateRow, QuotientLimitHolds) {

@@ -120,17 +120,17 @@ private Q_SLOTS:
 
     void timerMinutesShowsStartAndRestartsEvenWhenUnchanged() {
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
-        QVERIFY(f.w->Startknop->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
         playASheet();
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
         QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("1"));
-        QVERIFY(f.w->Startknop->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
         playASheet(); // leaving without typing restores and starts nothing
         f.enterSetting(f.w->TimerMinuten, QString());
         QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("5"));
         QCOMPARE(f.text(QStringLiteral("Reeksteller")), QStringLiteral("2"));
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("0"));
-        QVERIFY(f.w->Startknop->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
     }
 
     // The sign option reaches the new sheet, and the click starts a new series with an empty score.

@@ -57,8 +57,8 @@ private Q_SLOTS:
         QCOMPARE(f.w->GeheleGetallen->text(), QStringLiteral("Gehele getallen :"));
         QCOMPARE(f.w->Kontroleer->text(), QStringLiteral("CONTROLEER"));
         QCOMPARE(f.w->VolgendeOefening->text(), QStringLiteral("VOLGENDE OEFENING"));
-        QCOMPARE(f.w->Startknop->text(), QStringLiteral("START"));
-        QCOMPARE(f.w->OKKnop1->text(), QStringLiteral("RESET"));
+        QCOMPARE(f.w->timedRun->Startknop->text(), QStringLiteral("START"));
+        QCOMPARE(f.w->timedRun->OKKnop1->text(), QStringLiteral("RESET"));
         QCOMPARE(
             f.text(QStringLiteral("Label38")),
             QStringLiteral("Nr.            Deeltal                       Deler                  "
@@ -120,7 +120,7 @@ private Q_SLOTS:
         }
         for (QWidget* w : std::initializer_list<QWidget*>{
                  f.w->signBoxes.Positief, f.w->signBoxes.Negatief, f.w->signBoxes.PositiefNegatief,
-                 f.w->Startknop, f.w->OKKnop1})
+                 f.w->timedRun->Startknop, f.w->timedRun->OKKnop1})
             QVERIFY(w->toolTip().isEmpty());
     }
 

@@ -39,9 +39,9 @@ private Q_SLOTS:
             QVERIFY(w->mark(k)->text().isEmpty());
         }
         QVERIFY(w->VolgendeOefening->isHidden());
-        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->timedRun->Panel3->isHidden());
         QVERIFY(w->Info->isHidden());
-        QVERIFY(w->Startknop->isHidden());
+        QVERIFY(w->timedRun->Startknop->isHidden());
         QVERIFY(w->answer(1)->hasFocus());
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label38"))->text(), headerText());
     }

@@ -176,10 +176,6 @@ private Q_SLOTS:
         verifyContrast("start");
         k->AnaloogDigitaalClick();
         verifyContrast("choice panel");
-        k->KeuzePaneelOkKnop->click();
-        QTest::keyClicks(k->UurInvoerVeld, u"1"_s);
-        k->CheckAnswer();
-        verifyContrast("checked");
         verifyResultContrast(k->timedRun);
         verifyInfoContrast();
         QVERIFY(k->TwaalfUren->focusPolicy() & Qt::TabFocus);
@@ -226,20 +222,6 @@ private Q_SLOTS:
         s->Label3MouseDown();
         QCOMPARE(s->Oordeel->text(), u"\u2717 fout"_s);
         s->Label3MouseUp();
-        w.close();
-
-        QVERIFY(w.open<kloklezen::TForm1>());
-        auto* k = w.as<kloklezen::TForm1>();
-        k->AnaloogDigitaalClick();
-        k->KeuzePaneelOkKnop->click();
-        const int hour = k->task.TaskHour % 12;
-        QTest::keyClicks(k->UurInvoerVeld, QString::number(hour == 0 ? 12 : hour));
-        k->CheckAnswer();
-        auto* sign = k->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
-        QVERIFY(sign && sign->isVisible());
-        QCOMPARE(sign->text(), u"\u2713"_s);
-        k->ADControleKnopMouseUp();
-        QVERIFY(sign->isHidden());
     }
 };
 

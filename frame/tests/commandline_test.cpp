@@ -3,6 +3,7 @@
 // START, the time-out and RESET.
 #include "breuken/window.h"
 #include "commandline.h"
+#include "controls.h"
 #include "countdown.h"
 #include "delen/window.h"
 #include "honderdveld/window.h"
@@ -13,6 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -62,11 +67,11 @@ QList<Program> programs() {
         {u"Delen"_s,
          [](frame::Services s) { return std::make_unique<delen::TForm1>(s); },
          frame::defaultSettingsGroups(),
-         // The digits after the comma are clamped to 3, as when a pupil types 7.
-         {u"Term2=3"_s, u"GeheleGetallen=off"_s, u"CijfersNaDeKomma=7"_s},
+         // The digits after the comma are a field that the box shows.
+         {u"Term2=3"_s, u"CijfersNaDeKomma=2"_s, u"GeheleGetallen=off"_s},
          [](QWidget& window) -> QString {
              auto& w = as<delen::TForm1>(window);
-             if (w.CijfersNaDeKomma->text() != u"3"_s) return u"digits not clamped to 3"_s;
+             if (w.CijfersNaDeKomma->text() != u"2"_s) return u"digits not preset"_s;
              if (w.GeheleGetallen->isChecked()) return u"whole numbers still ticked"_s;
              for (const auto& row : w.rows) {
                  const double divisor =
@@ -92,8 +97,8 @@ QList<Program> programs() {
         {u"Omzetten"_s,
          [](frame::Services s) { return std::make_unique<omzetten::TForm1>(s); },
          frame::defaultSettingsGroups(),
-         // Meter can go once gram is ticked, as for a pupil clicking in this order.
-         {u"Gram=on"_s, u"Meter=off"_s},
+         // Meter can go once gram is ticked, whichever comes first on the command line.
+         {u"Meter=off"_s, u"Gram=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<omzetten::TForm1>(window);
              if (w.Meter->isChecked() || !w.Gram->isChecked()) return u"meter or gram wrong"_s;
@@ -114,24 +119,38 @@ QList<Program> programs() {
          [](QWidget& w) { clickButton(w, u"VolgendeOpgave"_s); }},
         {u"Kloklezen"_s,
          [](frame::Services s) { return std::make_unique<kloklezen::TForm1>(s); },
-         frame::defaultSettingsGroups(),
-         {u"Romeins=on"_s, u"VierentwintigUren=on"_s},
+         kloklezen::kSettingsGroups,
+         // Straight into setting the clock, quarter hours, in the style "UU : MM : SS".
+         {u"Romeins=on"_s, u"VierentwintigUren=on"_s, u"DigitaalAnaloog=on"_s,
+          u"KwartierenAan=on"_s, u"Notitie3=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<kloklezen::TForm1>(window);
-             if (w.MarkControls[0]->text() != u"XII"_s)
-                 return u"the twelve shows %1"_s.arg(w.MarkControls[0]->text());
-             return w.twelveHour() ? u"a twelve-hour clock"_s : QString();
+             if (w.Dial->marks()[0]->text() != u"XII"_s)
+                 return u"the twelve shows %1"_s.arg(w.Dial->marks()[0]->text());
+             if (w.twelveHour()) return u"a twelve-hour clock"_s;
+             const auto text = [&w](const QString& name) {
+                 if (auto* l = w.findChild<QLabel*>(name)) return l->text();
+                 if (auto* e = w.findChild<QLineEdit*>(name)) return e->text();
+                 return w.findChild<QPlainTextEdit*>(name)->toPlainText();
+             };
+             if (!w.findChild<QWidget*>(u"ADOefening"_s)->isVisible())
+                 return w.findChild<QWidget*>(u"KeuzePaneel"_s)->isVisible()
+                            ? QString()
+                            : u"neither the choice panel nor the exercise"_s;
+             if (text(u"Memo1"_s) != u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_s)
+                 return u"the exercise is %1"_s.arg(text(u"Memo1"_s));
+             if (text(u"UurLabel"_s) != u":"_s) return u"not the style UU:MM:SS"_s;
+             if (text(u"MinInvoerVeld"_s).toInt() % 15 != 0)
+                 return u"minute %1 is no quarter"_s.arg(text(u"MinInvoerVeld"_s));
+             return {};
          },
          [](QWidget& w) { clickButton(w, u"ADOkKnop"_s); },
          true,
-         [](QWidget& window) {
-             auto& w = as<kloklezen::TForm1>(window);
-             QTest::mouseClick(w.AnaloogDigitaal, Qt::LeftButton);
-             QTest::mouseClick(w.KeuzePaneelOkKnop, Qt::LeftButton);
-         }},
+         // The preset direction opens the window on the choice panel.
+         [](QWidget& w) { clickButton(w, u"KeuzePaneelOkKnop"_s); }},
         {u"Splitsen"_s,
-         [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s.random); },
-         {u"GroupBox1"_s},
+         [](frame::Services s) { return std::make_unique<splitsen::TForm1>(s); },
+         frame::defaultSettingsGroups(),
          {u"MaxSplitsgetal=10"_s, u"OnderliggendeGetallen=on"_s},
          [](QWidget& window) -> QString {
              auto& w = as<splitsen::TForm1>(window);
@@ -249,6 +268,205 @@ private Q_SLOTS:
         QVERIFY(check({{u"Punten"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}})
                     .startsWith(u"Kloklezen: Punten"_s));
         QVERIFY(!check({{u"TwaalfUren"_s, u"on"_s}, {u"VierentwintigUren"_s, u"on"_s}}).isEmpty());
+    }
+
+    // Every numeric field takes, as a preset, the values its program's exercises can use: no
+    // maximum below what generation needs to draw from, no mode or digit count the program does
+    // not have.
+    void everyFieldTakesTheRangeItsExercisesCanUse() {
+        const QHash<QString, std::pair<int, int>> expected{
+            {u"Delen Term1"_s, {1, 999999}},
+            {u"Delen Term2"_s, {1, 999999}},
+            {u"Delen MaxQuotient"_s, {0, 999999}}, // 0: no limit
+            {u"Delen CijfersNaDeKomma"_s, {0, 3}},
+            {u"Delen TimerMinuten"_s, {0, 999}},
+            {u"Breuken MaxTeller"_s, {1, 999999}},
+            {u"Breuken MaxNoemer"_s, {2, 999999}},
+            {u"Breuken MaxGetal"_s, {4, 2147483647}},
+            {u"Breuken CijfersNaDeKomma"_s, {0, 3}},
+            {u"Breuken TimerMinuten"_s, {0, 999}},
+            {u"Omzetten MaxWaarde"_s, {1, 999999}},
+            {u"Omzetten TimerMinuten"_s, {0, 999999}},
+            {u"Honderdveld Level"_s, {0, 5}},
+            {u"Honderdveld TimerMinuten"_s, {0, 999}},
+            {u"Kloklezen TimerMinuten"_s, {0, 999}},
+            {u"Splitsen MaxSplitsgetal"_s, {1, 999999}},
+        };
+        int fields = 0;
+        for (const Program& p : programs()) {
+            Run run;
+            run.w = p.make(frame::Services{&run.clock, &run.random});
+            for (const frame::Setting& s : frame::describeSettings(*run.w, p.groups)) {
+                if (s.kind != frame::Setting::Kind::Number) continue;
+                const QString key = p.name + u' ' + s.name;
+                QVERIFY2(expected.contains(key), qPrintable(key));
+                QCOMPARE(std::pair(s.minimum, s.maximum), expected.value(key));
+                ++fields;
+            }
+        }
+        QCOMPARE(fields, expected.size());
+    }
+
+    // What a pupil's path would take but undo or clamp is refused; what it takes as it is shows.
+    void presetsTheWindowWouldUndoAreRefused_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("presets");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        const auto row = [](const char* name, const QString& program, const QStringList& presets,
+                            const QString& refusal) {
+            QTest::newRow(name) << program << presets << refusal;
+        };
+        row("a mode above 5", u"Honderdveld"_s, {u"Level=6"_s},
+            u"Level (Mode (0 -> 5)) is een getalveld en neemt een geheel getal van 0 tot en met 5, "
+            u"niet '6'."_s);
+        row("mode 5", u"Honderdveld"_s, {u"Level=5"_s}, {});
+        row("no number to split", u"Splitsen"_s, {u"MaxSplitsgetal=0"_s},
+            u"MaxSplitsgetal (Te splitsen getal max. = 999999) is een getalveld en neemt een "
+            u"geheel getal van 1 tot en met 999999, niet '0'."_s);
+        row("digits above 3", u"Delen"_s, {u"CijfersNaDeKomma=7"_s},
+            u"CijfersNaDeKomma (Cijfers na de komma  (max.3)) is een getalveld en neemt een "
+            u"geheel getal van 0 tot en met 3, niet '7'."_s);
+        row("a denominator below 2", u"Breuken"_s, {u"MaxNoemer=1"_s},
+            u"MaxNoemer (Max. Noemer) is een getalveld en neemt een geheel getal van 2 tot en met "
+            u"999999, niet '1'."_s);
+        row("no value to convert", u"Omzetten"_s, {u"MaxWaarde=0"_s},
+            u"MaxWaarde (Max. Waarde) is een getalveld en neemt een geheel getal van 1 tot en met "
+            u"999999, niet '0'."_s);
+        row("two signs", u"Delen"_s, {u"Positief=on"_s, u"Negatief=on"_s},
+            u"Positief (Enkel positief) en Negatief (Enkel negatief) zijn keuzes uit dezelfde "
+            u"groep"_s);
+        row("the one sign off", u"Breuken"_s, {u"Positief=off"_s},
+            u"Positief (Enkel positief) kan niet uit: van Positief / Negatief / PositiefNegatief "
+            u"staat er altijd één aan."_s);
+        row("another sign", u"Breuken"_s, {u"Positief=off"_s, u"PositiefNegatief=on"_s}, {});
+        row("the one measure off", u"Omzetten"_s, {u"Meter=off"_s},
+            u"Meter (Meter) kan niet uit: van Meter / Gram / Liter staat er altijd minstens één "
+            u"aan."_s);
+        row("another measure", u"Omzetten"_s, {u"Meter=off"_s, u"Liter=on"_s}, {});
+        row("the one operation off", u"Honderdveld"_s, {u"Optellen=off"_s},
+            u"Optellen (Optellen) kan niet uit: van Optellen / Aftrekken / Vermenigvuldigen / "
+            u"Delen staat er altijd minstens één aan."_s);
+        row("other operations", u"Honderdveld"_s,
+            {u"Level=5"_s, u"Optellen=off"_s, u"Delen=on"_s, u"Aftrekken=on"_s}, {});
+    }
+    void presetsTheWindowWouldUndoAreRefused() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, presets);
+        QFETCH(QString, refusal);
+        const Program& p = ::program(program);
+        QList<frame::Preset> values;
+        for (const QString& preset : presets)
+            values.append({preset.section(u'=', 0, 0), preset.section(u'=', 1)});
+        Run run;
+        run.w = p.make(frame::Services{&run.clock, &run.random});
+        const QString refused =
+            frame::checkPresets(frame::describeSettings(*run.w, p.groups), values, program);
+        if (!refusal.isEmpty()) {
+            QVERIFY2(refused.startsWith(program + u": "_s + refusal), qPrintable(refused));
+            return;
+        }
+        QCOMPARE(refused, QString());
+        Run started;
+        QVERIFY(started.open(p, setArguments(presets)));
+        const QList<frame::Preset> shown = valuesOf(*started.w, p);
+        for (const frame::Preset& v : values)
+            QVERIFY2(shown.contains(v), qPrintable(v.name + u" is not "_s + v.value));
+    }
+
+    // Under --lock every settings control, and every shortcut that sets them, is drawn as the
+    // disabled control it is, unlike when the pupil can use it. (Kloklezen's choice panel has its
+    // own test.)
+    void lockedControlsLookLocked_data() {
+        QTest::addColumn<QString>("program");
+        for (const Program& p : programs())
+            if (p.name != u"Kloklezen"_s) QTest::newRow(qPrintable(p.name)) << p.name;
+    }
+    void lockedControlsLookLocked() {
+        QFETCH(QString, program);
+        const Program& p = ::program(program);
+        Run free, locked;
+        QVERIFY(free.open(p, setArguments(p.presets)));
+        QVERIFY(locked.open(p, setArguments(p.presets) << u"--lock"_s));
+        QList<QWidget*> controls = frame::settingsControls(*free.w, p.groups);
+        for (const QString& group : p.groups)
+            for (auto* shortcut : free.w->findChild<QWidget*>(group)->findChildren<QLabel*>())
+                if (qobject_cast<frame::ClickableLabel*>(shortcut)) controls << shortcut;
+        QStringList alike;
+        int compared = 0;
+        for (QWidget* c : controls) {
+            auto* same = locked.w->findChild<QWidget*>(c->objectName());
+            QVERIFY(same);
+            if (!c->isVisible() || !c->isEnabled()) continue; // a fixed box looks fixed anyway
+            QVERIFY(!same->isEnabled());
+            ++compared;
+            if (c->grab().toImage() == same->grab().toImage()) alike << c->objectName();
+        }
+        QVERIFY(compared > 0);
+        QCOMPARE(alike.join(u", "_s), QString());
+    }
+
+    // Under the lock the pupil starts and stops Kloklezen's exercise, but its kind holds: the
+    // other direction's start button, the time sets and the notation styles no longer respond,
+    // and every locked radio button looks it, as a locked check box does.
+    void aLockedClockExerciseStartsAndStopsButKeepsItsKind() {
+        const Program& p = ::program(u"Kloklezen"_s);
+        Run run;
+        QVERIFY(run.open(p, setArguments(p.presets) << u"--lock"_s));
+        QWidget& w = *run.w;
+        const auto control = [&w](const QString& name) {
+            QWidget* c = w.findChild<QWidget*>(name);
+            if (!c) qFatal("no %s", qPrintable(name));
+            return c;
+        };
+        for (const QString& name : {u"UrenAan"_s, u"KwartierenAan"_s, u"Notitie1"_s, u"Notitie3"_s,
+                                    u"TwaalfUren"_s, u"Romeins"_s}) {
+            QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(control(name)->palette().color(QPalette::Disabled, QPalette::WindowText),
+                     QColor(192, 192, 192));
+        }
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(control(u"KeuzePaneel"_s)->isVisible());
+            QTest::mouseClick(control(u"UrenAan"_s), Qt::LeftButton);
+            QTest::mouseClick(control(u"Notitie1"_s), Qt::LeftButton);
+            clickButton(w, u"KeuzePaneelOkKnop"_s);
+            QCOMPARE(p.shows(w), QString());
+            clickButton(w, u"ADStopKnop"_s);
+            QVERIFY(control(u"KeuzePaneel"_s)->isHidden());
+            QVERIFY(!control(u"AnaloogDigitaal"_s)->isEnabled());
+            QTest::mouseClick(control(u"AnaloogDigitaal"_s), Qt::LeftButton);
+            QVERIFY(control(u"KeuzePaneel"_s)->isHidden());
+            QVERIFY(control(u"DigitaalAnaloog"_s)->isEnabled());
+            QTest::mouseClick(control(u"DigitaalAnaloog"_s), Qt::LeftButton);
+        }
+        // Without the lock the same radio button, disabled only while the exercise runs, keeps its
+        // white caption.
+        Run free;
+        QVERIFY(free.open(p, {}));
+        QCOMPARE(free.w->findChild<QWidget*>(u"TwaalfUren"_s)
+                     ->palette()
+                     .color(QPalette::Disabled, QPalette::WindowText),
+                 QColor(Qt::white));
+        // Both directions can be started with nothing preset, locked or not.
+        Run lockedOnly;
+        QVERIFY(lockedOnly.open(p, {u"--lock"_s}));
+        for (const QString& name : {u"DigitaalAnaloog"_s, u"AnaloogDigitaal"_s})
+            QVERIFY(lockedOnly.w->findChild<QWidget*>(name)->isEnabled());
+    }
+
+    // A list of the settings names what the choice panel's buttons set, where their captions do
+    // not: the direction and each notation style with its row.
+    void theClockChoicesAreListedInWords() {
+        const Program& p = ::program(u"Kloklezen"_s);
+        Run run;
+        run.w = p.make(frame::Services{&run.clock, &run.random});
+        QHash<QString, QString> captions;
+        for (const frame::Setting& s : frame::describeSettings(*run.w, p.groups))
+            captions.insert(s.name, s.caption);
+        QCOMPARE(captions.value(u"DigitaalAnaloog"_s), u"Start Oefening Digitaal -> analoog"_s);
+        QCOMPARE(captions.value(u"KwartierenAan"_s), u"Enkel kwartieren"_s);
+        QCOMPARE(captions.value(u"Notitie4"_s), u"Notitiestijl 4: UU uur MM min. SS sec."_s);
+        QCOMPARE(captions.value(u"Notitie5"_s), u"Notitiestijl 5: UU . MM . SS uur"_s);
+        QVERIFY(captions.contains(u"SecondenAan"_s));
     }
 
     // Without a preset, the first sheet is as without a command line: the defaults.

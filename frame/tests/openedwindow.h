@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
-#include <type_traits>
 
 namespace frame::test {
 
@@ -20,10 +19,7 @@ public:
     template <class Window> bool open() {
         clock_ = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
         random_ = std::make_unique<FixedSeedRandom>(42);
-        if constexpr (std::is_constructible_v<Window, Services>)
-            w_ = std::make_unique<Window>(Services{clock_.get(), random_.get()});
-        else // a window that keeps no time takes the random source alone
-            w_ = std::make_unique<Window>(random_.get());
+        w_ = std::make_unique<Window>(Services{clock_.get(), random_.get()});
         w_->show();
         if (!QTest::qWaitForWindowExposed(w_.get())) return false;
         w_->activateWindow();

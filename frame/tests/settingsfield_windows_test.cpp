@@ -11,9 +11,15 @@
 #include "openedwindow.h"
 #include "splitsen/window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -91,20 +97,20 @@ const QHash<QString, Program>& programs() {
              },
              // One task answered (wrongly, with nothing typed), then back to the choice panel.
              [](OpenedWindow& w) {
-                 auto* k = w.as<kloklezen::TForm1>();
-                 click(k->MinutenAan);
-                 click(k->Notitie[3]);
-                 click(k->KeuzePaneelOkKnop);
-                 for (int ticks = 0; k->Timer3->isActive() && ticks < 100; ++ticks)
-                     k->Timer3Timer();
-                 click(k->ADOkKnop);
-                 click(k->ADKnop1);
+                 click(w.control(QStringLiteral("MinutenAan")));
+                 click(w.control(QStringLiteral("Notitie4")));
+                 click(w.control(QStringLiteral("KeuzePaneelOkKnop")));
+                 auto* run = w.window()->findChild<QTimer*>(QStringLiteral("Timer3"));
+                 for (int ticks = 0; run->isActive() && ticks < 100; ++ticks)
+                     QMetaObject::invokeMethod(run, "timeout", Qt::DirectConnection);
+                 click(w.control(QStringLiteral("ADOkKnop")));
+                 click(w.control(QStringLiteral("ADKnop1")));
              },
              [](OpenedWindow& w) {
-                 w.as<kloklezen::TForm1>()->UrenAan->setFocus(Qt::MouseFocusReason);
+                 w.control(QStringLiteral("UrenAan"))->setFocus(Qt::MouseFocusReason);
              },
              [](OpenedWindow& w) {
-                 const kloklezen::TaskTime& t = w.as<kloklezen::TForm1>()->task;
+                 const kloklezen::TaskTime& t = w.as<kloklezen::TForm1>()->currentTask();
                  return QStringLiteral("%1:%2:%3")
                      .arg(t.TaskHour)
                      .arg(t.TaskMinute)
@@ -247,6 +253,61 @@ private Q_SLOTS:
         } else {
             QCOMPARE(w.series(), series);
             QCOMPARE(program.sheet(w), sheet);
+        }
+    }
+
+    // Pasting from the context menu or dropping text edits a field only with the focus, so that
+    // leaving it checks the entry: in its own active window the menu or the drop gives the field
+    // the focus first; while another window is active the field refuses both and keeps its whole
+    // number.
+    void aMenuOrADropEditsOnlyWithTheFocus_data() {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<bool>("otherWindowActive");
+        QTest::newRow("menu, own window") << false << false;
+        QTest::newRow("menu, another window active") << false << true;
+        QTest::newRow("drop, own window") << true << false;
+        QTest::newRow("drop, another window active") << true << true;
+    }
+    void aMenuOrADropEditsOnlyWithTheFocus() {
+        QFETCH(bool, drop);
+        QFETCH(bool, otherWindowActive);
+        QVERIFY(w.open<delen::TForm1>());
+        auto* term1 = qobject_cast<QLineEdit*>(w.control(QStringLiteral("Term1")));
+        QVERIFY(term1 && w.window()->focusWidget() != term1);
+        QWidget other;
+        if (otherWindowActive) {
+            other.resize(200, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        const QString typed = QStringLiteral("abc");
+        const QPoint at = term1->rect().center();
+        if (drop) {
+            QMimeData data;
+            data.setText(typed);
+            QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            // To the field itself: the application passes a drop on only in a drag it runs.
+            static_cast<QObject*>(term1)->event(&event);
+        } else {
+            QGuiApplication::clipboard()->setText(typed);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, term1->mapToGlobal(at));
+            QApplication::sendEvent(term1, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QCOMPARE(menu != nullptr, !otherWindowActive);
+            if (menu) {
+                const QString paste = QKeySequence(QKeySequence::Paste).toString();
+                for (QAction* a : menu->actions())
+                    if (a->text().endsWith(u'\t' + paste)) a->trigger();
+                menu->close();
+            }
+        }
+        if (otherWindowActive) {
+            QCOMPARE(term1->text(), QStringLiteral("10"));
+            QVERIFY(w.window()->focusWidget() != term1);
+        } else {
+            QCOMPARE(term1->text(), QStringLiteral("10") + typed);
+            QCOMPARE(w.window()->focusWidget(), term1);
         }
     }
 

@@ -1,9 +1,12 @@
 // --zoom 2 as a program gets it on its command line, before the application object is made: the
-// whole window twice its size, drawn at that size, and a click at a control's scaled place reaches
-// that control.
+// whole window twice its size, drawn at that size, a click at a control's scaled place reaches
+// that control, and assistive technology finds each control where it is drawn.
 #include "commandline.h"
 #include "delen/window.h"
+#include "scaledaccessible.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -11,6 +14,10 @@
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const frame::CommandLine* commandLine = nullptr;
+}
 
 class ZoomTest : public QObject {
     Q_OBJECT
@@ -21,10 +28,40 @@ class ZoomTest : public QObject {
 private Q_SLOTS:
     void init() {
         w = std::make_unique<delen::TForm1>(frame::Services{&clock, &random});
+        QVERIFY(!commandLine->applyTo(*w)); // as main() does, before the window shows
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
     void cleanup() { w.reset(); }
+
+    // A screen reader or switch device reads the screen's pixels: a control reported where it is
+    // drawn, at twice the layout's size and place, and found again at a point drawn inside it.
+    void assistiveTechnologyFindsControlsWhereTheyAreDrawn() {
+        // Placed in the layout's pixels, the window is drawn at twice its place.
+        w->move(50, 30);
+        QTRY_VERIFY(w->geometry().topLeft() != QPoint(0, 0));
+        const QPoint client = 2 * w->geometry().topLeft();
+        const auto drawn = [&](QWidget* control) {
+            return QRect(client + 2 * control->mapTo(w.get(), QPoint(0, 0)), 2 * control->size());
+        };
+        for (QWidget* control :
+             {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->Term1),
+              static_cast<QWidget*>(w->Kontroleer), static_cast<QWidget*>(w->mark(1))}) {
+            QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(reported);
+            QCOMPARE(reported->rect(), drawn(control));
+            // Everything else stays as Qt reports it.
+            QCOMPARE(reported->object(), control);
+        }
+        // A point drawn inside a field finds that field in the group that holds it.
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(w->Term1)->parent();
+        const QPoint insideField = drawn(w->Term1).center();
+        QAccessibleInterface* hit = group->childAt(insideField.x(), insideField.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), w->Term1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->Term1)->parent()->rect(),
+                 drawn(w->Term1->parentWidget()));
+    }
 
     void theWindowIsTwiceItsSizeAndDrawnAtIt() {
         QCOMPARE(w->size(), QSize(887, 647)); // the layout, in the window's own pixels
@@ -65,12 +102,16 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    // As the program's main() does it.
+    // As the program's main() does it; the offscreen screen is not measured (it is small).
     QByteArray program("Delen"), option("--zoom"), factor("2");
     char* arguments[] = {program.data(), option.data(), factor.data()};
-    const frame::CommandLine commandLine(3, arguments, u"Delen"_s);
-    if (commandLine.finished()) return 1;
+    const frame::CommandLine zoomed(3, arguments, u"Delen"_s);
+    if (zoomed.finished()) return 1;
+    commandLine = &zoomed;
+    zoomed.setApplicationScale();
     QApplication app(argc, argv);
+    zoomed.restoreDesktopScale();
+    frame::reportDrawnAccessibleGeometry();
     ZoomTest test;
     return QTest::qExec(&test, argc, argv);
 }

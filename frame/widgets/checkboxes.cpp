@@ -39,7 +39,32 @@ SignBoxes makeSignBoxes(QWidget* parent, const SignBoxesLayout& layout) {
     for (int k = 0; k < 3; ++k)
         *boxes[k] = makeCheckBox(parent, names[k], layout.captions[k], layout.places[k]);
     group.Positief->setChecked(true);
+    declareBoxSet({group.Positief, group.Negatief, group.PositiefNegatief},
+                  Setting::Together::OneOf);
     return group;
+}
+
+namespace {
+constexpr char kBoxSet[] = "boxSet";
+constexpr char kBoxSetRule[] = "boxSetRule";
+} // namespace
+
+void declareBoxSet(const QList<QCheckBox*>& boxes, Setting::Together rule) {
+    QStringList names;
+    for (const QCheckBox* box : boxes) names << box->objectName();
+    for (QCheckBox* box : boxes) {
+        box->setProperty(kBoxSet, names);
+        box->setProperty(kBoxSetRule, int(rule));
+    }
+}
+
+QStringList boxSetOf(const QAbstractButton* box) {
+    return box->property(kBoxSet).toStringList();
+}
+
+Setting::Together boxSetRule(const QAbstractButton* box) {
+    const QVariant rule = box->property(kBoxSetRule);
+    return rule.isValid() ? Setting::Together(rule.toInt()) : Setting::Together::Free;
 }
 
 SignTicks SignBoxes::ticks() const {

@@ -2,11 +2,13 @@
 // Check boxes of the settings groups, made in one line, and the group of the three sign boxes.
 
 #include "look.h"
+#include "options.h"
 #include "signs.h"
 
 #include <QRect>
 #include <array>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QWidget;
@@ -47,5 +49,13 @@ struct SignBoxesLayout {
 };
 
 SignBoxes makeSignBoxes(QWidget* parent, const SignBoxesLayout& layout);
+
+// Declares boxes of a settings group that the window's own rule keeps together: exactly one on
+// (the sign boxes) or at least one on (a measure). The command line refuses a preset that the
+// rule would undo. The boxes keep the declaration for as long as they live.
+void declareBoxSet(const QList<QCheckBox*>& boxes, Setting::Together rule);
+// The layout names of the set a box belongs to (empty for none), and how they stand together.
+QStringList boxSetOf(const QAbstractButton* box);
+Setting::Together boxSetRule(const QAbstractButton* box);
 
 } // namespace frame

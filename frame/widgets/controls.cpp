@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <limits>
 
 namespace frame {
 
@@ -200,6 +201,27 @@ int SettingsField::value() const {
     if (!editing_)
         if (const auto v = ParseInteger(text())) return *v;
     return ParseInteger(RememberedText).value_or(0);
+}
+
+void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
+                       std::function<void()> leave) {
+    QObject::connect(field, &SettingsField::clicked, window,
+                     [field] { field->rememberAndEmpty(); });
+    QObject::connect(field, &SettingsField::exited, window, leave);
+    QObject::connect(field, &SettingsField::enterPressed, window, [field, enter, leave] {
+        enter();
+        if (field->hasFocus()) leave(); // nothing could take the focus
+    });
+}
+
+SettingsField::Range SettingsField::presetRange() const {
+    if (presetRange_) return *presetRange_;
+    // n characters hold up to n nines, or a minus sign and n - 1 nines.
+    const int n = maxLength();
+    if (n >= 10) return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {}};
+    int largest = 0;
+    for (int i = 0; i < n; ++i) largest = largest * 10 + 9;
+    return {-(largest / 10), largest, {}};
 }
 
 AnswerEdit::AnswerEdit(const QString& name, const QRect& place, QWidget* parent, int maxLength)

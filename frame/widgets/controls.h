@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class QPushButton;
 
@@ -76,6 +79,11 @@ protected:
 // silently brings the old text back when it is not a whole number. The text to bring back is
 // remembered when the field is made and whenever it gets the focus, however it gets it (a left,
 // right or middle press, or from code), so the field never goes empty.
+//
+// The command line's contract (commandline.h): a preset finds its field by the field's layout name
+// (its objectName) inside the window's settings groups (made by addSettingsGroup), and is applied
+// through the field's own signals, as a pupil would type it: clicked, the value typed, exited. So a
+// window that handles those signals takes presets, and is locked, with nothing more to do.
 class SettingsField : public EventEdit {
     Q_OBJECT
 public:
@@ -98,6 +106,17 @@ public:
     Exit validate();
     int value() const; // the whole number the field holds (it always holds one when left)
 
+    // The values the program's exercises can use, with words for those that mean something of
+    // their own (0: no limit, say). A preset outside them is refused; a pupil's entry still
+    // follows the field's own rules. Unset: every whole number the field can hold.
+    struct Range {
+        int minimum = 0;
+        int maximum = 0;
+        QList<std::pair<int, QString>> meanings;
+    };
+    void setPresetRange(const Range& range) { presetRange_ = range; }
+    Range presetRange() const;
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     // The text changes only in an edit, which begins with the focus: the context menu and a
@@ -108,7 +127,14 @@ protected:
 private:
     bool takeFocusForEdit();
     bool editing_ = false;
+    std::optional<Range> presetRange_;
 };
+
+// A settings field of a practice window: a click empties it and remembers its value, Enter runs
+// `enter`, which moves the focus on so that leaving follows (where the focus stays, leaving runs
+// at once), and leaving runs `leave`. The connections belong to `window`.
+void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
+                       std::function<void()> leave);
 
 // An answer edit of an exercise row: a click empties it and leaving it normalises the answer
 // (a full stop becomes the comma, blanks go, a non-number is emptied).

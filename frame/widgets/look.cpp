@@ -247,6 +247,32 @@ void centreOnScreen(QWidget* window) {
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+namespace {
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* window, std::function<void()> job) : QObject(window), job_(std::move(job)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            centreOnScreen(static_cast<QWidget*>(watched));
+            if (job_) job_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job_;
+};
+} // namespace
+
+void onFirstShow(QWidget* window, std::function<void()> firstShown) {
+    new FirstShow(window, std::move(firstShown));
+}
+
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
     w->setToolTipDuration(5000);
@@ -282,15 +308,25 @@ void setUpExerciseWindow(QWidget* window, QSize client, const QString& caption) 
     window->setCursor(Qt::ForbiddenCursor);
 }
 
-QGroupBox* addSettingsGroup(QWidget* window, const QRect& place, const QString& caption) {
+namespace {
+constexpr char kSettingsGroup[] = "settingsGroup";
+} // namespace
+
+QGroupBox* addSettingsGroup(QWidget* window, const QRect& place, const QString& caption,
+                            const QString& name) {
     auto* group = new QGroupBox(caption, window);
-    group->setObjectName(QStringLiteral("Instellingen"));
+    group->setObjectName(name);
+    group->setProperty(kSettingsGroup, true);
     group->setAccessibleName(caption);
     group->setGeometry(place);
     group->setFont(sansFont(13));
     setBackground(group, colour::teal);
     setTextColour(group, colour::white);
     return group;
+}
+
+bool isSettingsGroup(const QWidget* group) {
+    return group->property(kSettingsGroup).toBool();
 }
 
 QFrame* addPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& colour,

@@ -92,6 +92,10 @@ double contrastRatio(const QColor& a, const QColor& b);
 void setBackground(QWidget* w, const QColor& c);
 // Windows open in the middle of the screen.
 void centreOnScreen(QWidget* window);
+// The first time `window` is shown, it moves to the middle of the screen and then runs
+// `firstShown` (its start: a first sheet, a first focus). Later shows, after a minimise, do
+// neither. Every exercise window is opened this way.
+void onFirstShow(QWidget* window, std::function<void()> firstShown = {});
 
 // Tooltip shown for 5 seconds; it also names the control for a screen reader when it has no
 // caption of its own.
@@ -109,9 +113,12 @@ inline constexpr Qt::WindowFlags kExerciseWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
     Qt::WindowMinimizeButtonHint;
 void setUpExerciseWindow(QWidget* window, QSize client, const QString& caption = QString());
-// The settings group "Instellingen": white 13 px captions on teal.
+// A settings group, by default "Instellingen" both as layout name and caption: white 13 px
+// captions on teal. The command line's presets and lock find their settings in it.
 QGroupBox* addSettingsGroup(QWidget* window, const QRect& place,
-                            const QString& caption = QStringLiteral("Instellingen"));
+                            const QString& caption = QStringLiteral("Instellingen"),
+                            const QString& name = QStringLiteral("Instellingen"));
+bool isSettingsGroup(const QWidget* group);
 // A framed panel (raised or sunken) of the given line width, with the no-entry cursor; its colour
 // is left to the parent's when none is given.
 QFrame* addPanel(QWidget* parent, const QString& name, const QRect& place,

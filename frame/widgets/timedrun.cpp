@@ -19,6 +19,11 @@ TimedRun::TimedRun(QWidget* window, Clock& clock, QWidget* settings, SettingsFie
     Panel3 = new ResultPanel(layout.result, window);
     Panel3->hide();
     countdown = new Countdown(clock, this);
+    // Any number of minutes the field holds; 0 is a sheet without the timer.
+    SettingsField::Range minutesRange = minutes->presetRange();
+    minutesRange.minimum = 0;
+    minutesRange.meanings = {{0, QStringLiteral("zonder timer")}};
+    minutes->setPresetRange(minutesRange);
 
     connect(Startknop, &QPushButton::clicked, this, &TimedRun::StartknopClick);
     connect(OKKnop1, &QPushButton::clicked, this, &TimedRun::OKKnop1Click);

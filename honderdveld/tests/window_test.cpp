@@ -97,16 +97,16 @@ private Q_SLOTS:
         QCOMPARE(w->Level->maxLength(), 1);
         QCOMPARE(w->TimerMinuten->text(), u"0"_s);
         QCOMPARE(w->TimerMinuten->maxLength(), 3);
-        for (QWidget* hidden :
-             std::initializer_list<QWidget*>{w->Startknop, w->ResetKnop, w->TimerVenster, w->Panel3,
-                                             w->Info, w->Opgave, w->Functies})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 w->timedRun->Startknop, w->timedRun->OKKnop1, w->timedRun->KlokVenster,
+                 w->timedRun->Panel3, w->Info, w->Opgave, w->Functies})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QVERIFY(w->Optellen->isChecked());
         QVERIFY(!w->Aftrekken->isChecked() && !w->Vermenigvuldigen->isChecked() &&
                 !w->Delen->isChecked());
-        QVERIFY(!w->countdown->TimerRunning);
-        QVERIFY(!w->countdown->Timer1->isActive());
-        QCOMPARE(w->countdown->Timer1->interval(), 1000);
+        QVERIFY(!w->timedRun->countdown->TimerRunning);
+        QVERIFY(!w->timedRun->countdown->Timer1->isActive());
+        QCOMPARE(w->timedRun->countdown->Timer1->interval(), 1000);
         for (QTimer* t : w->findChildren<QTimer*>()) // nothing ticks while the pupil thinks
             QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
     }
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QFETCH(bool, restarts);
         QFETCH(bool, startShown);
         enter(w->TimerMinuten, u"2"_s);
-        QVERIFY(w->Startknop->isVisible());
+        QVERIFY(w->timedRun->Startknop->isVisible());
         scoreOnce();
         const QList<int> before = whiteCells();
         enter(w->TimerMinuten, typed, withEnter);
@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(w->minutes(), shown.toInt());
         QCOMPARE(score(), restarts ? u"0 OP 0"_s : u"0 OP 1"_s);
         if (!restarts) QCOMPARE(whiteCells(), before);
-        QCOMPARE(w->Startknop->isVisible(), startShown);
+        QCOMPARE(w->timedRun->Startknop->isVisible(), startShown);
     }
 
     // Mode 0 with three cells wrong: seven lime and three red while held, all white after, score
@@ -474,18 +474,18 @@ private Q_SLOTS:
     void aTimedRunToTheResult() {
         enter(w->TimerMinuten, u"1"_s);
         scoreOnce();
-        QTest::mouseClick(w->Startknop, Qt::LeftButton);
+        QTest::mouseClick(w->timedRun->Startknop, Qt::LeftButton);
         QVERIFY(!w->Instellingen->isEnabled());
-        QCOMPARE(w->TimerVenster->text(), u"00:00:00"_s);
-        QVERIFY(w->TimerVenster->isVisible() && w->ResetKnop->isVisible());
-        QVERIFY(w->Startknop->isHidden());
+        QCOMPARE(w->timedRun->KlokVenster->text(), u"00:00:00"_s);
+        QVERIFY(w->timedRun->KlokVenster->isVisible() && w->timedRun->OKKnop1->isVisible());
+        QVERIFY(w->timedRun->Startknop->isHidden());
         QCOMPARE(score(), u"0 OP 0"_s);
-        QVERIFY(w->countdown->TimerRunning && w->countdown->Timer1->isActive());
-        QCOMPARE(w->countdown->EndTime, clock->now().addSecs(60));
+        QVERIFY(w->timedRun->countdown->TimerRunning && w->timedRun->countdown->Timer1->isActive());
+        QCOMPARE(w->timedRun->countdown->EndTime, clock->now().addSecs(60));
 
         clock->advanceMs(1000);
-        w->countdown->tick();
-        QCOMPARE(w->TimerVenster->text(), u"0:00:59"_s);
+        w->timedRun->countdown->tick();
+        QCOMPARE(w->timedRun->KlokVenster->text(), u"0:00:59"_s);
         fillWhiteCells();
         scoreOnce();
         fillWhiteCells();
@@ -494,52 +494,54 @@ private Q_SLOTS:
         scoreOnce();      // 2 of 3
         fillWhiteCells(); // unfinished: coloured, not counted
         clock->advanceMs(60'000);
-        w->countdown->tick();
-        QVERIFY(!w->countdown->TimerRunning && !w->countdown->Timer1->isActive());
-        QVERIFY(w->Panel3->isVisible());
-        QCOMPARE(w->Panel3->Label48->text(), u"2"_s);
-        QCOMPARE(w->Panel3->Label49->text(), u"3"_s);
-        QCOMPARE(w->Panel3->Label51->text(), u"66,6"_s);
+        w->timedRun->countdown->tick();
+        QVERIFY(!w->timedRun->countdown->TimerRunning &&
+                !w->timedRun->countdown->Timer1->isActive());
+        QVERIFY(w->timedRun->Panel3->isVisible());
+        QCOMPARE(w->timedRun->Panel3->Label48->text(), u"2"_s);
+        QCOMPARE(w->timedRun->Panel3->Label49->text(), u"3"_s);
+        QCOMPARE(w->timedRun->Panel3->Label51->text(), u"66,6"_s);
         QCOMPARE(score(), u"2 OP 3"_s);
         QCOMPARE(cellsColoured(kLime).size(), 10);
         // Nothing disabled or hidden: the result covers the board and the score.
         QVERIFY(w->VolgendeOpgave->isVisible() && w->VolgendeOpgave->isEnabled());
         QVERIFY(w->Controleer->isVisible() && w->Panel4->isEnabled());
-        QVERIFY(w->ResetKnop->isVisible());
+        QVERIFY(w->timedRun->OKKnop1->isVisible());
 
         QTest::keyClick(w.get(), Qt::Key_Escape); // RESET is the cancel button
         QVERIFY(w->Instellingen->isEnabled());
-        QVERIFY(w->TimerVenster->isHidden() && w->ResetKnop->isHidden());
-        QVERIFY(w->Panel3->isHidden() && w->Startknop->isHidden());
+        QVERIFY(w->timedRun->KlokVenster->isHidden() && w->timedRun->OKKnop1->isHidden());
+        QVERIFY(w->timedRun->Panel3->isHidden() && w->timedRun->Startknop->isHidden());
         QCOMPARE(w->TimerMinuten->text(), u"0"_s);
         QCOMPARE(score(), u"0 OP 0"_s);
         QCOMPARE(whiteCells().size(), 10);
         QTest::keyClick(w.get(), Qt::Key_Escape); // nothing to cancel now
-        QVERIFY(w->ResetKnop->isHidden());
+        QVERIFY(w->timedRun->OKKnop1->isHidden());
     }
 
     void timeUpWithNothingScoredShowsZeros() {
         enter(w->TimerMinuten, u"2"_s);
-        QTest::mouseClick(w->Startknop, Qt::LeftButton);
+        QTest::mouseClick(w->timedRun->Startknop, Qt::LeftButton);
         clock->advanceMs(120'002);
-        w->countdown->tick();
-        QVERIFY(w->Panel3->isVisible());
-        QCOMPARE(w->Panel3->Label48->text() + w->Panel3->Label49->text() +
-                     w->Panel3->Label51->text(),
+        w->timedRun->countdown->tick();
+        QVERIFY(w->timedRun->Panel3->isVisible());
+        QCOMPARE(w->timedRun->Panel3->Label48->text() + w->timedRun->Panel3->Label49->text() +
+                     w->timedRun->Panel3->Label51->text(),
                  u"000"_s);
     }
 
     void resetDuringTheCountdownStopsIt() {
         enter(w->TimerMinuten, u"5"_s);
-        QTest::mouseClick(w->Startknop, Qt::LeftButton);
+        QTest::mouseClick(w->timedRun->Startknop, Qt::LeftButton);
         scoreOnce();
-        QTest::mouseClick(w->ResetKnop, Qt::LeftButton);
-        QVERIFY(w->TimerVenster->isHidden());
-        QVERIFY(!w->countdown->TimerRunning && !w->countdown->Timer1->isActive());
+        QTest::mouseClick(w->timedRun->OKKnop1, Qt::LeftButton);
+        QVERIFY(w->timedRun->KlokVenster->isHidden());
+        QVERIFY(!w->timedRun->countdown->TimerRunning &&
+                !w->timedRun->countdown->Timer1->isActive());
         QCOMPARE(score(), u"0 OP 0"_s);
         clock->advanceMs(400'000);
-        w->countdown->tick();
-        QVERIFY(w->Panel3->isHidden());
+        w->timedRun->countdown->tick();
+        QVERIFY(w->timedRun->Panel3->isHidden());
     }
 
     void helpTextsFollowTheMouse_data() {
@@ -585,10 +587,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, help);
         setMode(5); // Opgave and the boxes are shown
-        w->Startknop->show();
-        w->ResetKnop->show();
-        w->TimerVenster->show();
-        w->ResetKnop->move(360, 105); // beside START, so that the mouse reaches both
+        w->timedRun->Startknop->show();
+        w->timedRun->OKKnop1->show();
+        w->timedRun->KlokVenster->show();
+        w->timedRun->OKKnop1->move(360, 105); // beside START, so that the mouse reaches both
         QWidget* control = w->findChild<QWidget*>(name);
         QVERIFY(control);
         moveOver(control);

@@ -12,53 +12,176 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 
 using namespace kloklezen;
+
+// A repeatable source whose next draws a test can give: a task of its choosing comes up next.
+class ScriptedRandom : public frame::RandomSource {
+public:
+    int Random(int n) override {
+        if (next.empty()) return fixed.Random(n);
+        const int v = next.front();
+        next.pop_front();
+        return v;
+    }
+    void Reseed() override {}
+    std::deque<int> next;
+
+private:
+    frame::FixedSeedRandom fixed{11};
+};
 
 class KloklezenWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<frame::ManualClock> clock;
-    std::unique_ptr<frame::FixedSeedRandom> random;
+    std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<TForm1> w;
+
+    // The window's controls, found by their layout names.
+    struct Controls {
+        QPushButton *Startknop{}, *OKKnop1{}, *ADOkKnop{}, *ADControleKnop{}, *KeuzePaneelOkKnop{},
+            *KeuzePaneelTerugKnop{}, *ADStopKnop{}, *ADKnop1{};
+        QLabel *KlokVenster{}, *DigiKlok{}, *VoorMiddagNaMiddag{}, *UurLabel{}, *MinLabel{},
+            *Label4{}, *DigitaalAnaloog{}, *AnaloogDigitaal{};
+        QLineEdit *UurInvoerVeld{}, *MinInvoerVeld{}, *SecInvoerVeld{}, *TimerMinuten{};
+        QRadioButton *MinutenAan{}, *VierentwintigUren{}, *UrenAan{}, *KwartierenAan{},
+            *TwaalfUren{}, *Romeins{}, *Cijfers{}, *Punten{}, *HalveUrenAan{};
+        QCheckBox *VraagtekenAan{}, *SecondenAan{}, *WijzerCorrectie{};
+        QWidget *ADOefening{}, *KeuzePaneel{}, *Image4{};
+        QGroupBox* Instellingen = nullptr;
+        Knob *UurWijzerKnop{}, *MinutenWijzerKnop{}, *SecondenWijzerKnop{};
+        QPlainTextEdit* Memo1 = nullptr;
+        std::array<QRadioButton*, 5> Notitie{};
+        ClockDial* Dial = nullptr;
+        frame::ResultPanel* Panel3 = nullptr;
+        frame::ScorePanel* Panel2 = nullptr;
+        frame::Countdown* countdown = nullptr;
+        QTimer *Timer2{}, *Timer3{};
+    } k;
+    template <class T> T* control(const QString& name) {
+        T* c = w->findChild<T*>(name);
+        if (!c) qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    // Every control by its name in the window layout.
+    void findControls() {
+        k.Startknop = control<QPushButton>(u"Startknop"_qs);
+        k.OKKnop1 = control<QPushButton>(u"OKKnop1"_qs);
+        k.ADOkKnop = control<QPushButton>(u"ADOkKnop"_qs);
+        k.ADControleKnop = control<QPushButton>(u"ADControleKnop"_qs);
+        k.KeuzePaneelOkKnop = control<QPushButton>(u"KeuzePaneelOkKnop"_qs);
+        k.KeuzePaneelTerugKnop = control<QPushButton>(u"KeuzePaneelTerugKnop"_qs);
+        k.ADStopKnop = control<QPushButton>(u"ADStopKnop"_qs);
+        k.ADKnop1 = control<QPushButton>(u"ADKnop1"_qs);
+        k.KlokVenster = control<QLabel>(u"KlokVenster"_qs);
+        k.DigiKlok = control<QLabel>(u"DigiKlok"_qs);
+        k.VoorMiddagNaMiddag = control<QLabel>(u"VoorMiddagNaMiddag"_qs);
+        k.UurLabel = control<QLabel>(u"UurLabel"_qs);
+        k.MinLabel = control<QLabel>(u"MinLabel"_qs);
+        k.Label4 = control<QLabel>(u"Label4"_qs);
+        k.DigitaalAnaloog = control<QLabel>(u"DigitaalAnaloog"_qs);
+        k.AnaloogDigitaal = control<QLabel>(u"AnaloogDigitaal"_qs);
+        k.UurInvoerVeld = control<QLineEdit>(u"UurInvoerVeld"_qs);
+        k.MinInvoerVeld = control<QLineEdit>(u"MinInvoerVeld"_qs);
+        k.SecInvoerVeld = control<QLineEdit>(u"SecInvoerVeld"_qs);
+        k.TimerMinuten = control<QLineEdit>(u"TimerMinuten"_qs);
+        k.MinutenAan = control<QRadioButton>(u"MinutenAan"_qs);
+        k.VierentwintigUren = control<QRadioButton>(u"VierentwintigUren"_qs);
+        k.UrenAan = control<QRadioButton>(u"UrenAan"_qs);
+        k.KwartierenAan = control<QRadioButton>(u"KwartierenAan"_qs);
+        k.TwaalfUren = control<QRadioButton>(u"TwaalfUren"_qs);
+        k.Romeins = control<QRadioButton>(u"Romeins"_qs);
+        k.Cijfers = control<QRadioButton>(u"Cijfers"_qs);
+        k.Punten = control<QRadioButton>(u"Punten"_qs);
+        k.HalveUrenAan = control<QRadioButton>(u"HalveUrenAan"_qs);
+        k.VraagtekenAan = control<QCheckBox>(u"VraagtekenAan"_qs);
+        k.SecondenAan = control<QCheckBox>(u"SecondenAan"_qs);
+        k.WijzerCorrectie = control<QCheckBox>(u"WijzerCorrectie"_qs);
+        k.ADOefening = control<QWidget>(u"ADOefening"_qs);
+        k.KeuzePaneel = control<QWidget>(u"KeuzePaneel"_qs);
+        k.Instellingen = control<QGroupBox>(u"Instellingen"_qs);
+        k.Image4 = control<QWidget>(u"Image4"_qs);
+        k.UurWijzerKnop = control<Knob>(u"UurWijzerKnop"_qs);
+        k.MinutenWijzerKnop = control<Knob>(u"MinutenWijzerKnop"_qs);
+        k.SecondenWijzerKnop = control<Knob>(u"SecondenWijzerKnop"_qs);
+        k.Memo1 = control<QPlainTextEdit>(u"Memo1"_qs);
+        for (int s = 0; s < 5; ++s)
+            k.Notitie[s] = control<QRadioButton>(u"Notitie%1"_qs.arg(s + 1));
+        k.Dial = control<ClockDial>(u"Wijzerplaat"_qs);
+        k.Panel3 = control<frame::ResultPanel>(u"Panel3"_qs);
+        k.Panel2 = control<frame::ScorePanel>(u"Panel2"_qs);
+        k.countdown = w->timedRun->countdown;
+        k.Timer2 = control<QTimer>(u"Timer2"_qs);
+        k.Timer3 = control<QTimer>(u"Timer3"_qs);
+    }
+    int hand(Hand h) { return k.Dial->hand(h); }
+    // The platform's timers, fired as their time comes.
+    static void fire(QTimer* t) { QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection); }
+    void tickLiveClock() { fire(k.Timer2); }
 
     static QDateTime at(int h, int m, int s) {
         return QDateTime(QDate(2026, 12, 16), QTime(h, m, s, 200));
     }
-    QString score() { return w->Panel2->Label6->text() + u" OP "_qs + w->Panel2->Label8->text(); }
+    QString score() { return k.Panel2->Label6->text() + u" OP "_qs + k.Panel2->Label8->text(); }
     QColor base(QWidget* f) { return f->palette().color(QPalette::Base); }
     QColor textColour(QWidget* f) { return f->palette().color(QPalette::Text); }
     std::array<QLineEdit*, 3> fields() {
-        return {w->UurInvoerVeld, w->MinInvoerVeld, w->SecInvoerVeld};
+        return {k.UurInvoerVeld, k.MinInvoerVeld, k.SecInvoerVeld};
     }
 
     void click(QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); }
     // Places on the clock, in the window's coordinates.
     QPoint inWindow(QWidget* c, QPoint p) { return c->mapTo(w.get(), p); }
     QPoint centreOf(QWidget* c) { return inWindow(c, c->rect().center()); }
-    QPoint tip(Hand hand) { return inWindow(w->Dial, w->Dial->line(hand).tip); }
+    QPoint tip(Hand hand) { return inWindow(k.Dial, k.Dial->line(hand).tip); }
     // Runs the hands to the task tick by tick, as the 15 ms timer would.
     int runAnimation() {
         int ticks = 0;
-        while (w->Timer3->isActive()) {
-            w->Timer3Timer();
+        while (k.Timer3->isActive()) {
+            fire(k.Timer3);
             if (++ticks > 100) break;
         }
         return ticks;
     }
+    // The task as the pupil sees it: in the fields while the hands are to be set, else on the
+    // clock once the hands have run to it, in the afternoon when the label says so.
+    TaskTime shownTask() {
+        if (k.UurInvoerVeld->isReadOnly())
+            return {k.UurInvoerVeld->text().toInt(), k.MinInvoerVeld->text().toInt(),
+                    k.SecInvoerVeld->text().toInt()};
+        runAnimation();
+        const bool afternoon = k.VoorMiddagNaMiddag->text() == u"In de namiddag"_qs;
+        return {hand(Hand::Hour) + (afternoon ? 12 : 0), hand(Hand::Minute), hand(Hand::Second)};
+    }
+    int maximum() { return k.Panel2->Label8->text().toInt(); }
+    // OK under the fields; whether it scored a point.
+    bool okScores() {
+        const int before = k.Panel2->Label6->text().toInt();
+        click(k.ADOkKnop);
+        return k.Panel2->Label6->text().toInt() == before + 1;
+    }
+    // The live clock moves the hands: a second later they show the next second.
+    bool liveClockMovesHands() {
+        const int second = hand(Hand::Second);
+        clock->advanceMs(1000);
+        tickLiveClock();
+        return hand(Hand::Second) == (second + 1) % 60;
+    }
     // Choose a direction, a time set and a notation style, and start with the choice panel's OK.
     void start(Direction direction, QRadioButton* timeSet = nullptr, int style = 1) {
-        click(direction == Direction::AnalogToDigital ? static_cast<QWidget*>(w->AnaloogDigitaal)
-                                                      : static_cast<QWidget*>(w->DigitaalAnaloog));
+        click(direction == Direction::AnalogToDigital ? static_cast<QWidget*>(k.AnaloogDigitaal)
+                                                      : static_cast<QWidget*>(k.DigitaalAnaloog));
         if (timeSet) click(timeSet);
-        click(w->Notitie[style - 1]);
-        click(w->KeuzePaneelOkKnop);
+        click(k.Notitie[style - 1]);
+        click(k.KeuzePaneelOkKnop);
     }
     // What a pupil reads off the clock and types, as the notation asks.
     void typeTask(bool right) {
-        const TaskTime t = w->task;
+        const TaskTime t = shownTask();
         int hour = t.TaskHour;
-        if (w->twelveHour()) hour = hour % 12 == 0 ? 12 : hour % 12;
+        if (k.TwaalfUren->isChecked()) hour = hour % 12 == 0 ? 12 : hour % 12;
         if (!right) hour = hour % 12 + 1;
         const std::array<int, 3> values{hour, t.TaskMinute, t.TaskSecond};
         for (int i = 0; i < 3; ++i) {
@@ -70,21 +193,22 @@ class KloklezenWindowTest : public QObject {
     }
     // Hover over mark i as a mouse move with no button held.
     void hover(int mark) {
-        QTest::mouseMove(w->MarkControls[mark]);
-        QTest::mouseMove(w->MarkControls[mark], QPoint(2, 2));
+        QTest::mouseMove(k.Dial->marks()[mark]);
+        QTest::mouseMove(k.Dial->marks()[mark], QPoint(2, 2));
     }
     // Pick a hand up by its knob, aim it at `mark` and put it down with a click on the mark.
     void setHand(Knob* knob, int mark) {
         QVERIFY(knob->isVisible());
         QTest::mouseClick(knob, Qt::LeftButton);
         hover(mark);
-        click(w->MarkControls[mark]);
+        click(k.Dial->marks()[mark]);
     }
     // Hands on the task, as the pupil sets them in the digital-to-analog direction.
     void setHandsToTask() {
-        setHand(w->UurWijzerKnop, (w->task.TaskHour % 12) * 5);
-        setHand(w->MinutenWijzerKnop, w->task.TaskMinute);
-        if (w->SecondenAan->isChecked()) setHand(w->SecondenWijzerKnop, w->task.TaskSecond);
+        const TaskTime t = shownTask();
+        setHand(k.UurWijzerKnop, (t.TaskHour % 12) * 5);
+        setHand(k.MinutenWijzerKnop, t.TaskMinute);
+        if (k.SecondenAan->isChecked()) setHand(k.SecondenWijzerKnop, t.TaskSecond);
     }
 
     // Where the window stands when the mouse moves over a control of the help table.
@@ -102,28 +226,28 @@ class KloklezenWindowTest : public QObject {
         case StartScreen:
             break;
         case ChoicePanel:
-            click(w->AnaloogDigitaal);
+            click(k.AnaloogDigitaal);
             break;
         case TypedExercise:
-            click(w->VraagtekenAan);
-            start(Direction::AnalogToDigital, w->MinutenAan, 4);
+            click(k.VraagtekenAan);
+            start(Direction::AnalogToDigital, k.MinutenAan, 4);
             break;
         case TypedExerciseOn24Hours:
-            click(w->VierentwintigUren);
-            start(Direction::AnalogToDigital, w->MinutenAan, 4);
+            click(k.VierentwintigUren);
+            start(Direction::AnalogToDigital, k.MinutenAan, 4);
             break;
         case HandsExercise:
-            click(w->VierentwintigUren);
-            start(Direction::DigitalToAnalog, w->MinutenAan, 4);
+            click(k.VierentwintigUren);
+            start(Direction::DigitalToAnalog, k.MinutenAan, 4);
             break;
         case StartShown:
         case CountdownRunning:
-            click(w->AnaloogDigitaal);
-            QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-            QTest::keyClicks(w->TimerMinuten, u"5"_qs);
-            w->UrenAan->setFocus(Qt::MouseFocusReason);
-            QVERIFY(w->Startknop->isVisible());
-            if (screen == CountdownRunning) click(w->Startknop);
+            click(k.AnaloogDigitaal);
+            QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+            QTest::keyClicks(k.TimerMinuten, u"5"_qs);
+            k.UrenAan->setFocus(Qt::MouseFocusReason);
+            QVERIFY(k.Startknop->isVisible());
+            if (screen == CountdownRunning) click(k.Startknop);
             break;
         }
     }
@@ -131,11 +255,12 @@ class KloklezenWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         clock = std::make_unique<frame::ManualClock>(at(10, 50, 0));
-        random = std::make_unique<frame::FixedSeedRandom>(11);
+        random = std::make_unique<ScriptedRandom>();
         w = std::make_unique<TForm1>(frame::Services{clock.get(), random.get()});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->activateWindow();
+        findControls();
     }
     void cleanup() {
         w.reset();
@@ -145,81 +270,81 @@ private Q_SLOTS:
 
     void startsAsALiveClockShowingTheTimeOfDayAtOnce() {
         QCOMPARE(w->windowTitle(), u"Kloklezen v.2.1 (QVK)"_qs);
-        QCOMPARE(w->DigiKlok->text(), u"10:50:00"_qs);
-        QCOMPARE(w->HandHour, 10);
-        QCOMPARE(w->HandMinute, 50);
-        QCOMPARE(w->HandSecond, 0);
-        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 325.0); // corrected by the 50 minutes
-        QCOMPARE(tip(Hand::Hour), pointAt(w->geometry, 325.0, 100));
-        QVERIFY(w->Timer2->isActive());
-        QVERIFY(!w->Timer3->isActive());
-        QVERIFY(!w->countdown->Timer1->isActive());
+        QCOMPARE(k.DigiKlok->text(), u"10:50:00"_qs);
+        QCOMPARE(hand(Hand::Hour), 10);
+        QCOMPARE(hand(Hand::Minute), 50);
+        QCOMPARE(hand(Hand::Second), 0);
+        QCOMPARE(k.Dial->drawnAngle(Hand::Hour), 325.0); // corrected by the 50 minutes
+        QCOMPARE(tip(Hand::Hour), pointAt(nominalGeometry(), 325.0, 100));
+        QVERIFY(k.Timer2->isActive());
+        QVERIFY(!k.Timer3->isActive());
+        QVERIFY(!k.countdown->Timer1->isActive());
         QCOMPARE(score(), u"0 OP 0"_qs);
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 w->KeuzePaneel, w->ADOefening, w->Startknop, w->OKKnop1, w->KlokVenster, w->Panel3,
-                 w->Label4, w->TimerMinuten, w->UurWijzerKnop})
+                 k.KeuzePaneel, k.ADOefening, k.Startknop, k.OKKnop1, k.KlokVenster, k.Panel3,
+                 k.Label4, k.TimerMinuten, k.UurWijzerKnop})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QVERIFY(w->DigitaalAnaloog->isVisible());
-        QCOMPARE(w->DigitaalAnaloog->text(), u"Start Oefening Digitaal -> analoog"_qs);
-        QCOMPARE(w->AnaloogDigitaal->text(), u"Start Oefening Analoog -> digitaal"_qs);
-        QCOMPARE(inWindow(w->MarkControls[0], {}), QPoint(179, 107));
-        QCOMPARE(inWindow(w->MarkControls[1], {}), QPoint(215, 114));
-        QCOMPARE(w->MarkControls[1]->text(), u"*"_qs);
+        QVERIFY(k.DigitaalAnaloog->isVisible());
+        QCOMPARE(k.DigitaalAnaloog->text(), u"Start Oefening Digitaal -> analoog"_qs);
+        QCOMPARE(k.AnaloogDigitaal->text(), u"Start Oefening Analoog -> digitaal"_qs);
+        QCOMPARE(inWindow(k.Dial->marks()[0], {}), QPoint(179, 107));
+        QCOMPARE(inWindow(k.Dial->marks()[1], {}), QPoint(215, 114));
+        QCOMPARE(k.Dial->marks()[1]->text(), u"*"_qs);
         // Re-armed for just after the next whole second (the clock stands at .200).
-        QCOMPARE(w->Timer2->interval(), 805);
+        QCOMPARE(k.Timer2->interval(), 805);
     }
 
     void liveClockFollowsTheTimeEachSecondOnTheTwelveAndTwentyFourHourClock() {
         clock->set(at(13, 5, 9));
-        w->Timer2Timer();
-        QCOMPARE(w->DigiKlok->text(), u"1:05:09"_qs);
-        QCOMPARE(w->HandHour, 1);
-        QCOMPARE(w->HandSecond, 9);
-        click(w->VierentwintigUren);
-        QCOMPARE(w->DigiKlok->text(), u"13:05:09"_qs);
+        tickLiveClock();
+        QCOMPARE(k.DigiKlok->text(), u"1:05:09"_qs);
+        QCOMPARE(hand(Hand::Hour), 1);
+        QCOMPARE(hand(Hand::Second), 9);
+        click(k.VierentwintigUren);
+        QCOMPARE(k.DigiKlok->text(), u"13:05:09"_qs);
         clock->set(at(0, 30, 0));
-        w->Timer2Timer();
-        QCOMPARE(w->DigiKlok->text(), u"0:30:00"_qs);
-        click(w->TwaalfUren);
+        tickLiveClock();
+        QCOMPARE(k.DigiKlok->text(), u"0:30:00"_qs);
+        click(k.TwaalfUren);
         clock->set(at(12, 30, 0));
-        w->Timer2Timer();
-        QCOMPARE(w->DigiKlok->text(), u"12:30:00"_qs);
+        tickLiveClock();
+        QCOMPARE(k.DigiKlok->text(), u"12:30:00"_qs);
         // Seconds hand off: no line, no knob, the value still follows.
-        click(w->SecondenAan);
+        click(k.SecondenAan);
         clock->set(at(12, 30, 7));
-        w->Timer2Timer();
-        QVERIFY(!w->Dial->line(Hand::Second).drawn);
-        QCOMPARE(w->HandSecond, 7);
+        tickLiveClock();
+        QVERIFY(!k.Dial->line(Hand::Second).drawn);
+        QCOMPARE(hand(Hand::Second), 7);
         // Hour-hand correction off: the hour hand stands on the hour at once.
-        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 15.0);
-        click(w->WijzerCorrectie);
-        QCOMPARE(tip(Hand::Hour), pointAt(w->geometry, 0.0, 100));
+        QCOMPARE(k.Dial->drawnAngle(Hand::Hour), 15.0);
+        click(k.WijzerCorrectie);
+        QCOMPARE(tip(Hand::Hour), pointAt(nominalGeometry(), 0.0, 100));
     }
 
     void aClickOnTheChosenRadioButtonKeepsItChosen() {
-        for (QRadioButton* r : {w->TwaalfUren, w->Cijfers}) {
+        for (QRadioButton* r : {k.TwaalfUren, k.Cijfers}) {
             QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(3, 10));
             QVERIFY(r->isChecked());
         }
-        click(w->AnaloogDigitaal);
-        for (QRadioButton* r : {w->UrenAan, w->Notitie[0]}) {
+        click(k.AnaloogDigitaal);
+        for (QRadioButton* r : {k.UrenAan, k.Notitie[0]}) {
             click(r);
             QVERIFY(r->isChecked());
         }
     }
 
     void numeralStylesChangeCaptionsNotPlaces() {
-        const QPoint m20 = w->MarkControls[20]->pos();
-        click(w->Romeins);
-        QCOMPARE(w->MarkControls[0]->text(), u"XII"_qs);
-        QCOMPARE(w->MarkControls[20]->text(), u"IV"_qs);
-        QCOMPARE(w->MarkControls[45]->text(), u"IX"_qs);
-        QCOMPARE(w->MarkControls[7]->text(), u"*"_qs);
-        click(w->Punten);
-        for (int h = 0; h < 12; ++h) QCOMPARE(w->MarkControls[5 * h]->text(), u"O"_qs);
-        click(w->Cijfers);
-        QCOMPARE(w->MarkControls[55]->text(), u"11"_qs);
-        QCOMPARE(w->MarkControls[20]->pos(), m20);
+        const QPoint m20 = k.Dial->marks()[20]->pos();
+        click(k.Romeins);
+        QCOMPARE(k.Dial->marks()[0]->text(), u"XII"_qs);
+        QCOMPARE(k.Dial->marks()[20]->text(), u"IV"_qs);
+        QCOMPARE(k.Dial->marks()[45]->text(), u"IX"_qs);
+        QCOMPARE(k.Dial->marks()[7]->text(), u"*"_qs);
+        click(k.Punten);
+        for (int h = 0; h < 12; ++h) QCOMPARE(k.Dial->marks()[5 * h]->text(), u"O"_qs);
+        click(k.Cijfers);
+        QCOMPARE(k.Dial->marks()[55]->text(), u"11"_qs);
+        QCOMPARE(k.Dial->marks()[20]->pos(), m20);
     }
 
     void analogToDigitalInEveryStyleScoresRightAndWrongAnswers_data() {
@@ -233,239 +358,230 @@ private Q_SLOTS:
     void analogToDigitalInEveryStyleScoresRightAndWrongAnswers() {
         QFETCH(int, style);
         QFETCH(bool, twentyFour);
-        if (twentyFour) click(w->VierentwintigUren);
-        start(Direction::AnalogToDigital, w->MinutenAan, style);
-        QVERIFY(w->ADOefening->isVisible());
-        QVERIFY(w->KeuzePaneel->isHidden());
-        QVERIFY(!w->Instellingen->isEnabled());
-        QCOMPARE(w->Memo1->toPlainText(), u"Oefen: Analoog -> digitaal\nUren+Minuten+Seconden"_qs);
-        QCOMPARE(w->NotationStyle, style);
-        QVERIFY(!w->LiveClock);
-        QVERIFY(w->UurInvoerVeld->hasFocus());
+        if (twentyFour) click(k.VierentwintigUren);
+        start(Direction::AnalogToDigital, k.MinutenAan, style);
+        QVERIFY(k.ADOefening->isVisible());
+        QVERIFY(k.KeuzePaneel->isHidden());
+        QVERIFY(!k.Instellingen->isEnabled());
+        QCOMPARE(k.Memo1->toPlainText(), u"Oefen: Analoog -> digitaal\nUren+Minuten+Seconden"_qs);
+        QVERIFY(k.UurInvoerVeld->hasFocus());
         const std::array<const char16_t*, 5> hourLabels{u"uur", u"uur", u":", u"uur", u"."};
-        QCOMPARE(w->UurLabel->text(), QString::fromUtf16(hourLabels[style - 1]));
-        QCOMPARE(w->MinInvoerVeld->isHidden(), style == 1);
-        QCOMPARE(w->SecInvoerVeld->isHidden(), style <= 2);
-        QCOMPARE(w->VoorMiddagNaMiddag->text(),
-                 twentyFour
-                     ? (w->task.TaskHour < 12 ? u"In de voormiddag"_qs : u"In de namiddag"_qs)
-                     : QString());
+        QCOMPARE(k.UurLabel->text(), QString::fromUtf16(hourLabels[style - 1]));
+        QCOMPARE(k.MinInvoerVeld->isHidden(), style == 1);
+        QCOMPARE(k.SecInvoerVeld->isHidden(), style <= 2);
+        const QStringList halves = {u"In de voormiddag"_qs, u"In de namiddag"_qs};
+        QCOMPARE(halves.contains(k.VoorMiddagNaMiddag->text()), twentyFour);
+        if (!twentyFour) QCOMPARE(k.VoorMiddagNaMiddag->text(), QString());
+        QVERIFY(!liveClockMovesHands()); // the clock is the task now
         for (int n = 0; n < 4; ++n) {
-            runAnimation();
-            QCOMPARE(w->HandHour, w->task.TaskHour % 12);
-            QCOMPARE(w->HandMinute, w->task.TaskMinute);
-            QCOMPARE(w->HandSecond, w->task.TaskSecond);
-            if (style == 1) QCOMPARE(w->task.TaskMinute, 0);
-            if (style <= 2) QCOMPARE(w->task.TaskSecond, 0);
+            // The hands run to the task; what they show, typed, scores.
+            const TaskTime shown = shownTask();
+            if (style == 1) QCOMPARE(shown.TaskMinute, 0);
+            if (style <= 2) QCOMPARE(shown.TaskSecond, 0);
             const bool right = n % 2 == 0;
-            const int before = w->PreviousTaskHour;
+            const int earned = k.Panel2->Label6->text().toInt();
             typeTask(right);
             // Enter walks through the fields to OK; Enter on OK presses it.
-            QWidget* focus = w->UurInvoerVeld;
-            for (int k = 0; k < 4 && focus != w->ADOkKnop; ++k) {
+            QWidget* focus = k.UurInvoerVeld;
+            for (int step = 0; step < 4 && focus != k.ADOkKnop; ++step) {
                 QTest::keyClick(focus, Qt::Key_Return);
                 focus = QApplication::focusWidget();
             }
-            QCOMPARE(focus, static_cast<QWidget*>(w->ADOkKnop));
+            QCOMPARE(focus, static_cast<QWidget*>(k.ADOkKnop));
             QTest::keyClick(focus, Qt::Key_Return);
-            QCOMPARE(w->score.PointsMax, n + 1);
-            QCOMPARE(w->LastAnswerCorrect, right);
-            QVERIFY(w->task.TaskHour != before);
+            QCOMPARE(maximum(), n + 1);
+            QCOMPARE(k.Panel2->Label6->text().toInt(), earned + (right ? 1 : 0));
+            QVERIFY(shownTask().TaskHour != shown.TaskHour); // never the same hour twice
             for (QLineEdit* f : fields()) {
                 if (f->isEnabled()) QCOMPARE(f->text(), QString());
                 QCOMPARE(base(f), QColor(Qt::white));
             }
-            QVERIFY(w->UurInvoerVeld->hasFocus());
+            QVERIFY(k.UurInvoerVeld->hasFocus());
         }
         QCOMPARE(score(), u"2 OP 4"_qs);
     }
 
     void styleOneWithQuartersRunsInStyleTwo() {
-        start(Direction::AnalogToDigital, w->KwartierenAan, 1);
-        QVERIFY(w->Notitie[1]->isChecked());
-        QCOMPARE(w->NotationStyle, 2);
-        QCOMPARE(w->MinLabel->text(), u"min."_qs);
-        QCOMPARE(w->Memo1->toPlainText(), u"Oefen: Analoog -> digitaal\nEnkel kwartieren"_qs);
+        start(Direction::AnalogToDigital, k.KwartierenAan, 1);
+        QVERIFY(k.Notitie[1]->isChecked());
+        QCOMPARE(k.MinLabel->text(), u"min."_qs);
+        QCOMPARE(k.Memo1->toPlainText(), u"Oefen: Analoog -> digitaal\nEnkel kwartieren"_qs);
     }
 
     void animationRunsForwardFromTheHandsToTheTask() {
-        start(Direction::AnalogToDigital, w->KwartierenAan, 2);
-        runAnimation();
-        // The next task starts from where the hands stand.
-        w->HandHour = 10; // as drawn at 10:50 below
-        w->DrawSecondHand(0);
-        w->DrawMinuteHand(50);
-        w->DrawHourHand(10);
-        w->task = {2, 15, 0};
-        w->anim = {10, 50, 0, 2};
-        w->Timer3->start();
+        random->next = {2, 1}; // 2:15
+        start(Direction::AnalogToDigital, k.KwartierenAan, 2);
+        // From where the live clock left the hands (10:50:00), a step a tick.
         QCOMPARE(runAnimation(), 25);
-        QCOMPARE(w->HandHour, 2);
-        QCOMPARE(w->HandMinute, 15);
-        QCOMPARE(w->Dial->drawnAngle(Hand::Hour), 67.5);
-        QVERIFY(!w->Timer3->isActive());
+        QCOMPARE(hand(Hand::Hour), 2);
+        QCOMPARE(hand(Hand::Minute), 15);
+        QCOMPARE(k.Dial->drawnAngle(Hand::Hour), 67.5);
+        QVERIFY(!k.Timer3->isActive());
     }
 
     void questionMarkColoursOnlyWhileHeldAndScoresNothing() {
-        click(w->VraagtekenAan);
+        click(k.VraagtekenAan);
         start(Direction::AnalogToDigital);
-        QVERIFY(w->ADControleKnop->isVisible());
+        QVERIFY(k.ADControleKnop->isVisible());
         runAnimation();
         typeTask(false);
-        QTest::mousePress(w->ADControleKnop, Qt::LeftButton);
-        QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::red));
-        QTest::mouseRelease(w->ADControleKnop, Qt::LeftButton);
-        QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::white));
+        QTest::mousePress(k.ADControleKnop, Qt::LeftButton);
+        QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::red));
+        QTest::mouseRelease(k.ADControleKnop, Qt::LeftButton);
+        QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::white));
         typeTask(true);
-        QTest::mousePress(w->ADControleKnop, Qt::LeftButton);
-        QCOMPARE(base(w->UurInvoerVeld), QColor(0, 255, 0));
-        QTest::mouseRelease(w->ADControleKnop, Qt::LeftButton);
+        QTest::mousePress(k.ADControleKnop, Qt::LeftButton);
+        QCOMPARE(base(k.UurInvoerVeld), QColor(0, 255, 0));
+        QTest::mouseRelease(k.ADControleKnop, Qt::LeftButton);
         QCOMPARE(score(), u"0 OP 0"_qs);
-        click(w->VraagtekenAan); // the settings are disabled during the exercise
-        QVERIFY(w->VraagtekenAan->isChecked());
+        click(k.VraagtekenAan); // the settings are disabled during the exercise
+        QVERIFY(k.VraagtekenAan->isChecked());
     }
 
     void andereInstellingenAndStopGoBackToTheLiveClock() {
         start(Direction::AnalogToDigital);
         runAnimation();
         typeTask(true);
-        click(w->ADOkKnop);
+        click(k.ADOkKnop);
         QCOMPARE(score(), u"1 OP 1"_qs);
-        click(w->ADKnop1);
-        QVERIFY(w->KeuzePaneel->isVisible());
-        QVERIFY(w->ADOefening->isHidden());
-        QVERIFY(w->Instellingen->isEnabled());
-        QVERIFY(w->LiveClock);
-        QCOMPARE(w->HandMinute, 50);
-        QVERIFY(w->ExerciseMode == Direction::AnalogToDigital);
+        click(k.ADKnop1);
+        QVERIFY(k.KeuzePaneel->isVisible());
+        QVERIFY(k.ADOefening->isHidden());
+        QVERIFY(k.Instellingen->isEnabled());
+        QCOMPARE(hand(Hand::Minute), 50);
+        QVERIFY(liveClockMovesHands());
         QCOMPARE(score(), u"1 OP 1"_qs);
-        click(w->KeuzePaneelOkKnop); // a new start resets the points
+        click(k.KeuzePaneelOkKnop); // a new start, in the same direction, resets the points
         QCOMPARE(score(), u"0 OP 0"_qs);
-        click(w->ADStopKnop);
-        QVERIFY(w->ExerciseMode == Direction::None);
-        QVERIFY(w->DigitaalAnaloog->isVisible());
-        QVERIFY(w->TimerMinuten->isHidden());
-        QVERIFY(w->LiveClock);
-        QVERIFY(!w->Timer3->isActive());
-        QCOMPARE(w->HandHour, 10);
+        QVERIFY(k.Memo1->toPlainText().startsWith(u"Oefen: Analoog -> digitaal"_qs));
+        click(k.ADStopKnop);
+        QVERIFY(k.DigitaalAnaloog->isVisible());
+        QVERIFY(k.AnaloogDigitaal->isVisible());
+        QVERIFY(k.TimerMinuten->isHidden());
+        QVERIFY(liveClockMovesHands());
+        QVERIFY(!k.Timer3->isActive());
+        QCOMPARE(hand(Hand::Hour), 10);
         // Terug on the choice panel does the same.
-        click(w->AnaloogDigitaal);
-        click(w->KeuzePaneelTerugKnop);
-        QVERIFY(w->KeuzePaneel->isHidden());
-        QVERIFY(w->AnaloogDigitaal->isVisible());
+        click(k.AnaloogDigitaal);
+        click(k.KeuzePaneelTerugKnop);
+        QVERIFY(k.KeuzePaneel->isHidden());
+        QVERIFY(k.AnaloogDigitaal->isVisible());
     }
 
     void aTaskNeverRunsTheHandsWhileTheLiveClockMovesThem() {
-        click(w->AnaloogDigitaal);
-        QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-        QTest::keyClicks(w->TimerMinuten, u"3"_qs);
-        w->TimerMinutenExit(); // leaving the field draws a task while the choice panel is open
-        QVERIFY(!w->Timer3->isActive());
-        QVERIFY(w->Startknop->isVisible());
-        QCOMPARE(w->HandMinute, 50);
+        click(k.AnaloogDigitaal);
+        QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+        QTest::keyClicks(k.TimerMinuten, u"3"_qs);
+        k.UrenAan->setFocus(Qt::MouseFocusReason); // leaving it draws a task; the panel is open
+        QVERIFY(!k.Timer3->isActive());
+        QVERIFY(k.Startknop->isVisible());
+        QCOMPARE(hand(Hand::Minute), 50);
     }
 
     void enterOnTheChoicePanelStartsTheExercise() {
-        click(w->AnaloogDigitaal);
-        QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-        QTest::keyClicks(w->TimerMinuten, u"2"_qs);
-        QTest::keyClick(w->TimerMinuten, Qt::Key_Return);
-        QVERIFY(w->ADOefening->isVisible());
-        QVERIFY(w->Startknop->isVisible());
+        click(k.AnaloogDigitaal);
+        QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+        QTest::keyClicks(k.TimerMinuten, u"2"_qs);
+        QTest::keyClick(k.TimerMinuten, Qt::Key_Return);
+        QVERIFY(k.ADOefening->isVisible());
+        QVERIFY(k.Startknop->isVisible());
     }
 
     void twelveHourAnswerIsTwelveAndTwentyFourHourSwitchDrawsANewTask() {
-        start(Direction::AnalogToDigital, w->HalveUrenAan, 2);
-        w->task = {0, 30, 0};
+        random->next = {5, 0, 0, 1, 3, 0, 0, 1}; // 5:00, 0:30, 3:00, 0:30
+        start(Direction::AnalogToDigital, k.HalveUrenAan, 2);
+        click(k.ADOkKnop); // nothing typed: wrong
         typeTask(true);
-        QCOMPARE(w->UurInvoerVeld->text(), u"12"_qs);
-        click(w->ADOkKnop);
-        QCOMPARE(score(), u"1 OP 1"_qs);
-        w->task = {0, 30, 0};
-        w->UurInvoerVeld->setText(u"0"_qs);
-        w->MinInvoerVeld->setText(u"30"_qs);
-        click(w->ADOkKnop);
+        QCOMPARE(k.UurInvoerVeld->text(), u"12"_qs);
+        click(k.ADOkKnop);
         QCOMPARE(score(), u"1 OP 2"_qs);
+        click(k.ADOkKnop);
+        runAnimation();
+        QTest::keyClicks(k.UurInvoerVeld, u"0"_qs);
+        QTest::keyClicks(k.MinInvoerVeld, u"30"_qs);
+        click(k.ADOkKnop);
+        QCOMPARE(score(), u"1 OP 4"_qs);
     }
 
     // --- Setting the clock (digital to analog) ---
 
     void digitalToAnalogShowsTheTaskInBlueFieldsAndTheKnobsOnTheHands() {
-        start(Direction::DigitalToAnalog, w->KwartierenAan, 2);
-        QCOMPARE(w->Memo1->toPlainText(), u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_qs);
-        QCOMPARE(w->UurInvoerVeld->text(), QString::number(w->task.TaskHour));
-        QCOMPARE(w->MinInvoerVeld->text(), QString::number(w->task.TaskMinute));
-        QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::blue));
-        QCOMPARE(textColour(w->UurInvoerVeld), QColor(Qt::yellow));
-        QVERIFY(w->UurInvoerVeld->isReadOnly());
-        QVERIFY(w->UurInvoerVeld->toolTip().isEmpty());
-        QCOMPARE(w->VoorMiddagNaMiddag->text(), QString());
-        QVERIFY(!w->Timer3->isActive());
+        start(Direction::DigitalToAnalog, k.KwartierenAan, 2);
+        QCOMPARE(k.Memo1->toPlainText(), u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_qs);
+        QVERIFY(!k.UurInvoerVeld->text().isEmpty());
+        QVERIFY(
+            QStringList({u"0"_qs, u"15"_qs, u"30"_qs, u"45"_qs}).contains(k.MinInvoerVeld->text()));
+        QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::blue));
+        QCOMPARE(textColour(k.UurInvoerVeld), QColor(Qt::yellow));
+        QVERIFY(k.UurInvoerVeld->isReadOnly());
+        QVERIFY(k.UurInvoerVeld->toolTip().isEmpty());
+        QCOMPARE(k.VoorMiddagNaMiddag->text(), QString());
+        QVERIFY(!k.Timer3->isActive());
         // The hands stay where the live clock left them (10:50:00), with the knobs on them.
-        QCOMPARE(w->HandMinute, 50);
-        for (Knob* k : {w->UurWijzerKnop, w->MinutenWijzerKnop, w->SecondenWijzerKnop})
-            QVERIFY(k->isVisible());
-        QCOMPARE(centreOf(w->MinutenWijzerKnop), pointAt(w->geometry, 300.0, 115));
+        QCOMPARE(hand(Hand::Minute), 50);
+        for (Knob* knob : {k.UurWijzerKnop, k.MinutenWijzerKnop, k.SecondenWijzerKnop})
+            QVERIFY(knob->isVisible());
+        QCOMPARE(centreOf(k.MinutenWijzerKnop), pointAt(nominalGeometry(), 300.0, 115));
         clock->advanceMs(3000);
-        w->Timer2Timer(); // the live clock no longer moves them
-        QCOMPARE(w->HandSecond, 0);
-        QCOMPARE(w->DigiKlok->text(), u"10:50:03"_qs);
+        tickLiveClock(); // the live clock no longer moves them
+        QCOMPARE(hand(Hand::Second), 0);
+        QCOMPARE(k.DigiKlok->text(), u"10:50:03"_qs);
     }
 
     void everyMarkCanBePointedAtWhereItIsSeen() {
-        for (Mark* m : w->MarkControls) {
+        for (Mark* m : k.Dial->marks()) {
             const QPoint seen = isHourMark(m->index) ? centreOf(m) : inWindow(m, m->dotCentre);
             QCOMPARE(w->childAt(seen), static_cast<QWidget*>(m));
         }
     }
 
     void aHandIsPickedUpByItsKnobAimedByHoverAndPutDownByAClick() {
-        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
-        QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
-        QVERIFY(w->HandSelected);
-        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::red));
-        QCOMPARE(w->Dial->line(Hand::Hour).colour, QColor(Qt::black));
+        start(Direction::DigitalToAnalog, k.MinutenAan, 4);
+        QTest::mouseClick(k.MinutenWijzerKnop, Qt::LeftButton);
+        QVERIFY(k.Dial->pickedUp().has_value());
+        QCOMPARE(k.Dial->line(Hand::Minute).colour, QColor(Qt::red));
+        QCOMPARE(k.Dial->line(Hand::Hour).colour, QColor(Qt::black));
         hover(20);
-        QCOMPARE(w->HandMinute, 20);
-        QCOMPARE(w->Dial->drawnAngle(Hand::Minute), 120.0);
-        QCOMPARE(centreOf(w->MinutenWijzerKnop), pointAt(w->geometry, 120.0, 115));
+        QCOMPARE(hand(Hand::Minute), 20);
+        QCOMPARE(k.Dial->drawnAngle(Hand::Minute), 120.0);
+        QCOMPARE(centreOf(k.MinutenWijzerKnop), pointAt(nominalGeometry(), 120.0, 115));
         hover(33);
-        QCOMPARE(w->HandMinute, 33);
-        click(w->MarkControls[33]);
-        QVERIFY(!w->HandSelected);
-        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::black));
+        QCOMPARE(hand(Hand::Minute), 33);
+        click(k.Dial->marks()[33]);
+        QVERIFY(!k.Dial->pickedUp().has_value());
+        QCOMPARE(k.Dial->line(Hand::Minute).colour, QColor(Qt::black));
         hover(40); // put down: moving on changes nothing
-        QCOMPARE(w->HandMinute, 33);
+        QCOMPARE(hand(Hand::Minute), 33);
 
         // The hour hand follows only the numerals.
-        QTest::mouseClick(w->UurWijzerKnop, Qt::LeftButton);
+        QTest::mouseClick(k.UurWijzerKnop, Qt::LeftButton);
         hover(35);
-        QCOMPARE(w->HandHour, 7);
+        QCOMPARE(hand(Hand::Hour), 7);
         hover(7);
-        QCOMPARE(w->HandHour, 7);
+        QCOMPARE(hand(Hand::Hour), 7);
         hover(0);
-        QCOMPARE(w->HandHour, 0);
-        click(w->MarkControls[0]);
-        QVERIFY(!w->HandSelected);
+        QCOMPARE(hand(Hand::Hour), 0);
+        click(k.Dial->marks()[0]);
+        QVERIFY(!k.Dial->pickedUp().has_value());
     }
 
     void aHandIsAimedWhileTheButtonIsHeldAfterThePressOnItsKnob() {
-        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
-        QTest::mousePress(w->SecondenWijzerKnop, Qt::LeftButton);
-        QVERIFY(w->HandSelected);
+        start(Direction::DigitalToAnalog, k.MinutenAan, 4);
+        QTest::mousePress(k.SecondenWijzerKnop, Qt::LeftButton);
+        QVERIFY(k.Dial->pickedUp().has_value());
         // The knob has the mouse while the button is held: the mark under the pointer counts.
         for (int mark : {44, 45, 46}) {
             QMouseEvent move(QEvent::MouseMove, QPointF(4, 8),
-                             w->MarkControls[mark]->mapToGlobal(QPointF(4, 8)), Qt::NoButton,
+                             k.Dial->marks()[mark]->mapToGlobal(QPointF(4, 8)), Qt::NoButton,
                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w->SecondenWijzerKnop, &move);
+            QApplication::sendEvent(k.SecondenWijzerKnop, &move);
         }
-        QCOMPARE(w->HandSecond, 46);
-        QTest::mouseRelease(w->SecondenWijzerKnop, Qt::LeftButton);
-        QVERIFY(w->HandSelected); // releasing does nothing
-        click(w->MarkControls[46]);
-        QVERIFY(!w->HandSelected);
-        QCOMPARE(w->HandSecond, 46);
+        QCOMPARE(hand(Hand::Second), 46);
+        QTest::mouseRelease(k.SecondenWijzerKnop, Qt::LeftButton);
+        QVERIFY(k.Dial->pickedUp().has_value()); // releasing does nothing
+        click(k.Dial->marks()[46]);
+        QVERIFY(!k.Dial->pickedUp().has_value());
+        QCOMPARE(hand(Hand::Second), 46);
     }
 
     void theHandsAreCheckedInEveryStyleOnTheTwelveAndTwentyFourHourClock_data() {
@@ -479,39 +595,40 @@ private Q_SLOTS:
     void theHandsAreCheckedInEveryStyleOnTheTwelveAndTwentyFourHourClock() {
         QFETCH(int, style);
         QFETCH(bool, twentyFour);
-        if (twentyFour) click(w->VierentwintigUren);
-        start(Direction::DigitalToAnalog, w->MinutenAan, style);
+        if (twentyFour) click(k.VierentwintigUren);
+        start(Direction::DigitalToAnalog, k.MinutenAan, style);
         for (int n = 0; n < 3; ++n) {
-            const TaskTime t = w->task;
-            QCOMPARE(w->UurInvoerVeld->text(), QString::number(t.TaskHour));
-            if (twentyFour)
-                QVERIFY(w->task.TaskHour < 24);
-            else
-                QVERIFY(w->task.TaskHour < 12);
+            const TaskTime t = shownTask();
+            QVERIFY(t.TaskHour < (twentyFour ? 24 : 12));
             if (n != 1) setHandsToTask();
-            click(w->ADOkKnop);
-            QCOMPARE(w->LastAnswerCorrect,
-                     n != 1 || (w->HandHour == t.TaskHour % 12 && w->HandMinute == t.TaskMinute &&
-                                w->HandSecond == t.TaskSecond));
-            QCOMPARE(w->UurWijzerKnop->brush(), QColor(Qt::white));
-            QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::blue));
+            const bool onTask = hand(Hand::Hour) == t.TaskHour % 12 &&
+                                hand(Hand::Minute) == t.TaskMinute &&
+                                hand(Hand::Second) == t.TaskSecond;
+            QVERIFY(n == 1 || onTask);
+            QCOMPARE(okScores(), onTask);
+            QCOMPARE(k.UurWijzerKnop->brush(), QColor(Qt::white));
+            QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::blue));
         }
-        QCOMPARE(w->score.PointsMax, 3);
+        QCOMPARE(maximum(), 3);
     }
 
     void theHourCheckAddsTwelveOnlyForAnAfternoonTask() {
-        click(w->VierentwintigUren);
-        click(w->VraagtekenAan);
-        start(Direction::DigitalToAnalog, w->KwartierenAan, 2);
+        click(k.VierentwintigUren);
+        click(k.VraagtekenAan);
+        // A first task, then each task checked comes up with the next start.
+        random->next = {1, 0, 17, 3, 5, 3, 12, 0, 17, 3};
+        start(Direction::DigitalToAnalog, k.KwartierenAan, 2);
         QColor released;
         const auto check = [this, &released](TaskTime t, int hourMark) {
-            w->task = t;
-            setHand(w->UurWijzerKnop, hourMark);
-            setHand(w->MinutenWijzerKnop, t.TaskMinute);
-            QTest::mousePress(w->ADControleKnop, Qt::LeftButton);
-            const QColor hour = w->UurWijzerKnop->brush();
-            QTest::mouseRelease(w->ADControleKnop, Qt::LeftButton);
-            released = w->UurWijzerKnop->brush();
+            click(k.ADKnop1);
+            click(k.KeuzePaneelOkKnop);
+            if (shownTask() != t) qFatal("not the scripted task");
+            setHand(k.UurWijzerKnop, hourMark);
+            setHand(k.MinutenWijzerKnop, t.TaskMinute);
+            QTest::mousePress(k.ADControleKnop, Qt::LeftButton);
+            const QColor hour = k.UurWijzerKnop->brush();
+            QTest::mouseRelease(k.ADControleKnop, Qt::LeftButton);
+            released = k.UurWijzerKnop->brush();
             return hour;
         };
         QCOMPARE(check({17, 45, 0}, 25), QColor(0, 255, 0));
@@ -519,8 +636,8 @@ private Q_SLOTS:
         QCOMPARE(check({12, 0, 0}, 0), QColor(0, 255, 0));
         QCOMPARE(check({17, 45, 0}, 20), QColor(Qt::red));
         QCOMPARE(released, QColor(Qt::white));
-        click(w->TwaalfUren); // the settings are locked during the exercise
-        QVERIFY(w->VierentwintigUren->isChecked());
+        click(k.TwaalfUren); // the settings are locked during the exercise
+        QVERIFY(k.VierentwintigUren->isChecked());
         QCOMPARE(score(), u"0 OP 0"_qs);
     }
 
@@ -541,61 +658,61 @@ private Q_SLOTS:
                 QVERIFY2(f->toolTip() == (typed ? hints[i] : QString()), where.constData());
             }
         };
-        click(w->DigitaalAnaloog);
+        click(k.DigitaalAnaloog);
         expectTyped(false, "digital to analog chosen");
-        click(w->Notitie[3]);
-        click(w->KeuzePaneelOkKnop);
+        click(k.Notitie[3]);
+        click(k.KeuzePaneelOkKnop);
         expectTyped(false, "digital to analog started");
-        click(w->ADOkKnop);
+        click(k.ADOkKnop);
         expectTyped(false, "after OK");
-        click(w->ADStopKnop);
+        click(k.ADStopKnop);
         expectTyped(true, "after Stop");
-        click(w->AnaloogDigitaal);
+        click(k.AnaloogDigitaal);
         expectTyped(true, "analog to digital chosen");
-        click(w->KeuzePaneelOkKnop);
+        click(k.KeuzePaneelOkKnop);
         expectTyped(true, "analog to digital started");
-        click(w->ADKnop1);
-        click(w->KeuzePaneelTerugKnop);
-        click(w->DigitaalAnaloog);
+        click(k.ADKnop1);
+        click(k.KeuzePaneelTerugKnop);
+        click(k.DigitaalAnaloog);
         expectTyped(false, "digital to analog chosen again");
     }
 
     void withTheSecondsHandOffItsKnobIsHiddenAndItIsNotExamined() {
-        click(w->SecondenAan);
-        start(Direction::DigitalToAnalog, w->MinutenAan, 4);
-        QVERIFY(w->SecondenWijzerKnop->isHidden());
-        QVERIFY(!w->SecInvoerVeld->isEnabled());
-        QCOMPARE(w->SecInvoerVeld->text(), u"0"_qs);
-        QCOMPARE(w->task.TaskSecond, 0);
-        setHand(w->UurWijzerKnop, (w->task.TaskHour % 12) * 5);
-        setHand(w->MinutenWijzerKnop, w->task.TaskMinute);
-        click(w->ADOkKnop);
-        QVERIFY(w->LastAnswerCorrect);
+        click(k.SecondenAan);
+        start(Direction::DigitalToAnalog, k.MinutenAan, 4);
+        QVERIFY(k.SecondenWijzerKnop->isHidden());
+        QVERIFY(!k.SecInvoerVeld->isEnabled());
+        QCOMPARE(k.SecInvoerVeld->text(), u"0"_qs);
+        const TaskTime t = shownTask();
+        QCOMPARE(t.TaskSecond, 0);
+        setHand(k.UurWijzerKnop, (t.TaskHour % 12) * 5);
+        setHand(k.MinutenWijzerKnop, t.TaskMinute);
+        QVERIFY(okScores());
     }
 
     void leavingTheExercisePutsHandsBackOnTheTimeOfDay() {
         start(Direction::DigitalToAnalog);
-        QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
+        QTest::mouseClick(k.MinutenWijzerKnop, Qt::LeftButton);
         hover(10);
-        click(w->ADKnop1); // Andere instellingen puts the hand down
-        QVERIFY(!w->HandSelected);
-        QVERIFY(w->UurWijzerKnop->isHidden());
-        QCOMPARE(w->HandMinute, 50);
-        click(w->KeuzePaneelOkKnop);
-        QTest::mouseClick(w->MinutenWijzerKnop, Qt::LeftButton);
-        click(w->ADStopKnop); // Stop does not: the live clock draws it red
-        QVERIFY(w->HandSelected);
-        QCOMPARE(w->Dial->line(Hand::Minute).colour, QColor(Qt::red));
-        QVERIFY(w->MinutenWijzerKnop->isHidden());
-        QCOMPARE(w->HandMinute, 50);
+        click(k.ADKnop1); // Andere instellingen puts the hand down
+        QVERIFY(!k.Dial->pickedUp().has_value());
+        QVERIFY(k.UurWijzerKnop->isHidden());
+        QCOMPARE(hand(Hand::Minute), 50);
+        click(k.KeuzePaneelOkKnop);
+        QTest::mouseClick(k.MinutenWijzerKnop, Qt::LeftButton);
+        click(k.ADStopKnop); // Stop does not: the live clock draws it red
+        QVERIFY(k.Dial->pickedUp().has_value());
+        QCOMPARE(k.Dial->line(Hand::Minute).colour, QColor(Qt::red));
+        QVERIFY(k.MinutenWijzerKnop->isHidden());
+        QCOMPARE(hand(Hand::Minute), 50);
     }
 
     // --- Timer mode ---
 
     void setTimer(const QString& minutes) {
-        QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-        QTest::keyClicks(w->TimerMinuten, minutes);
-        QTest::keyClick(w->TimerMinuten, Qt::Key_Return);
+        QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+        QTest::keyClicks(k.TimerMinuten, minutes);
+        QTest::keyClick(k.TimerMinuten, Qt::Key_Return);
     }
 
     void timeOutScoresNothingForTheTaskOnScreen_data() {
@@ -613,66 +730,66 @@ private Q_SLOTS:
         QFETCH(int, right);
         QFETCH(QString, percentage);
         // The minutes are typed on the choice panel; Enter there starts the exercise.
-        click(w->AnaloogDigitaal);
-        click(w->MinutenAan);
-        click(w->Notitie[4]);
+        click(k.AnaloogDigitaal);
+        click(k.MinutenAan);
+        click(k.Notitie[4]);
         setTimer(QString::number(minutes));
-        QVERIFY(w->ADOefening->isVisible());
-        QVERIFY(w->Startknop->isVisible());
-        click(w->Startknop);
-        QVERIFY(w->Startknop->isHidden());
-        QVERIFY(w->KlokVenster->isVisible());
-        QCOMPARE(w->KlokVenster->text(), QString()); // written by the first tick only
-        QVERIFY(w->OKKnop1->isVisible());
-        QVERIFY(w->ADKnop1->isHidden());
-        QVERIFY(w->ADStopKnop->isHidden());
-        QVERIFY(!w->Instellingen->isEnabled());
+        QVERIFY(k.ADOefening->isVisible());
+        QVERIFY(k.Startknop->isVisible());
+        click(k.Startknop);
+        QVERIFY(k.Startknop->isHidden());
+        QVERIFY(k.KlokVenster->isVisible());
+        QCOMPARE(k.KlokVenster->text(), QString()); // written by the first tick only
+        QVERIFY(k.OKKnop1->isVisible());
+        QVERIFY(k.ADKnop1->isHidden());
+        QVERIFY(k.ADStopKnop->isHidden());
+        QVERIFY(!k.Instellingen->isEnabled());
         QCOMPARE(score(), u"0 OP 0"_qs);
         for (int n = 0; n < tasks; ++n) {
             runAnimation();
             typeTask(n < right);
-            click(w->ADOkKnop);
+            click(k.ADOkKnop);
         }
         runAnimation();
         typeTask(true); // the task on screen at time-out is right, but counts nowhere
         clock->advanceMs(30'000);
-        w->countdown->tick();
-        QCOMPARE(w->KlokVenster->text(), minutes == 2 ? u"0:01:30"_qs : u"0:00:30"_qs);
+        k.countdown->tick();
+        QCOMPARE(k.KlokVenster->text(), minutes == 2 ? u"0:01:30"_qs : u"0:00:30"_qs);
         clock->advanceMs(60'000 * minutes);
-        w->countdown->tick();
-        QVERIFY(w->Panel3->isVisible());
-        QVERIFY(!w->countdown->TimerRunning);
-        QCOMPARE(w->Panel3->Label48->text(), QString::number(right));
-        QCOMPARE(w->Panel3->Label49->text(), QString::number(tasks));
-        QCOMPARE(w->Panel3->Label51->text(), percentage);
-        QCOMPARE(base(w->UurInvoerVeld), QColor(0, 255, 0)); // checked and coloured
-        QVERIFY(!w->ADOefening->isAncestorOf(QApplication::focusWidget()));
+        k.countdown->tick();
+        QVERIFY(k.Panel3->isVisible());
+        QVERIFY(!k.countdown->TimerRunning);
+        QCOMPARE(k.Panel3->Label48->text(), QString::number(right));
+        QCOMPARE(k.Panel3->Label49->text(), QString::number(tasks));
+        QCOMPARE(k.Panel3->Label51->text(), percentage);
+        QCOMPARE(base(k.UurInvoerVeld), QColor(0, 255, 0)); // checked and coloured
+        QVERIFY(!k.ADOefening->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(w.get(), Qt::Key_Return); // no task is scored unseen
-        QCOMPARE(w->score.PointsMax, tasks);
+        QCOMPARE(maximum(), tasks);
 
         // RESET: the settings come back and the exercise stays open; Escape does the same.
         QTest::keyClick(w.get(), Qt::Key_Escape);
-        QVERIFY(w->Panel3->isHidden());
-        QVERIFY(w->OKKnop1->isHidden());
-        QVERIFY(w->KlokVenster->isHidden());
-        QVERIFY(w->Startknop->isHidden());
-        QCOMPARE(w->TimerMinuten->text(), u"0"_qs);
-        QVERIFY(w->Instellingen->isEnabled());
-        QVERIFY(w->ADKnop1->isVisible());
-        QVERIFY(w->ADOefening->isVisible());
-        QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::white));
-        QVERIFY(w->UurInvoerVeld->text().isEmpty());
-        QVERIFY(w->UurInvoerVeld->hasFocus());
+        QVERIFY(k.Panel3->isHidden());
+        QVERIFY(k.OKKnop1->isHidden());
+        QVERIFY(k.KlokVenster->isHidden());
+        QVERIFY(k.Startknop->isHidden());
+        QCOMPARE(k.TimerMinuten->text(), u"0"_qs);
+        QVERIFY(k.Instellingen->isEnabled());
+        QVERIFY(k.ADKnop1->isVisible());
+        QVERIFY(k.ADOefening->isVisible());
+        QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::white));
+        QVERIFY(k.UurInvoerVeld->text().isEmpty());
+        QVERIFY(k.UurInvoerVeld->hasFocus());
         QCOMPARE(score(), u"0 OP 0"_qs);
     }
 
     void afterResetSettingsChangeDuringTheExerciseWithoutResettingTheScore() {
-        click(w->DigitaalAnaloog);
-        click(w->MinutenAan);
-        click(w->Notitie[3]);
+        click(k.DigitaalAnaloog);
+        click(k.MinutenAan);
+        click(k.Notitie[3]);
         setTimer(u"1"_qs);
-        click(w->Startknop);
-        click(w->OKKnop1);
+        click(k.Startknop);
+        click(k.OKKnop1);
         // RESET paints the fields white here too; the next task stands in yellow on white, still
         // read-only, until OK paints them blue again.
         for (QLineEdit* f : fields()) {
@@ -680,131 +797,130 @@ private Q_SLOTS:
             QCOMPARE(textColour(f), QColor(Qt::yellow));
             QVERIFY(f->isReadOnly());
         }
-        QCOMPARE(w->UurInvoerVeld->text(), QString::number(w->task.TaskHour));
+        QVERIFY(!k.UurInvoerVeld->text().isEmpty());
         setHandsToTask();
-        click(w->ADOkKnop);
+        click(k.ADOkKnop);
         QCOMPARE(score(), u"1 OP 1"_qs);
         for (QLineEdit* f : fields()) QCOMPARE(base(f), QColor(Qt::blue));
         // The 12/24 switch draws a new task in blue fields (not yellow on white).
-        click(w->VierentwintigUren);
-        QCOMPARE(base(w->UurInvoerVeld), QColor(Qt::blue));
-        QCOMPARE(w->UurInvoerVeld->text(), QString::number(w->task.TaskHour));
-        click(w->VraagtekenAan);
-        QVERIFY(w->ADControleKnop->isVisible());
+        click(k.VierentwintigUren);
+        QCOMPARE(base(k.UurInvoerVeld), QColor(Qt::blue));
+        QVERIFY(!k.UurInvoerVeld->text().isEmpty());
+        click(k.VraagtekenAan);
+        QVERIFY(k.ADControleKnop->isVisible());
         // Seconds hand off: the second field shows 0 and is locked; the pupil's hand stays.
-        const int second = w->HandSecond;
-        click(w->SecondenAan);
-        QCOMPARE(w->SecInvoerVeld->text(), u"0"_qs);
-        QVERIFY(!w->SecInvoerVeld->isEnabled());
-        QCOMPARE(w->task.TaskSecond, 0);
-        QVERIFY(!w->Dial->line(Hand::Second).drawn);
-        click(w->SecondenAan);
-        QCOMPARE(w->HandSecond, second);
-        click(w->Romeins);
-        click(w->WijzerCorrectie);
+        const int second = hand(Hand::Second);
+        click(k.SecondenAan);
+        QCOMPARE(k.SecInvoerVeld->text(), u"0"_qs);
+        QVERIFY(!k.SecInvoerVeld->isEnabled());
+        QVERIFY(!k.Dial->line(Hand::Second).drawn);
+        click(k.SecondenAan);
+        QCOMPARE(hand(Hand::Second), second);
+        click(k.Romeins);
+        click(k.WijzerCorrectie);
         QCOMPARE(score(), u"1 OP 1"_qs);
     }
 
     void leavingTheTimerFieldDrawsATaskAndResetsTheScore() {
-        start(Direction::AnalogToDigital, w->MinutenAan, 4);
+        start(Direction::AnalogToDigital, k.MinutenAan, 4);
         runAnimation();
         typeTask(true);
-        click(w->ADOkKnop);
+        click(k.ADOkKnop);
         QCOMPARE(score(), u"1 OP 1"_qs);
-        click(w->ADKnop1);
+        click(k.ADKnop1);
         const auto leaveWith = [this](const QString& typed) {
-            QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-            QTest::keyClicks(w->TimerMinuten, typed);
-            w->UrenAan->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+            QTest::keyClicks(k.TimerMinuten, typed);
+            k.UrenAan->setFocus(Qt::MouseFocusReason);
         };
         leaveWith(u"x"_qs); // not a number: back to "0", nothing else
-        QCOMPARE(w->TimerMinuten->text(), u"0"_qs);
+        QCOMPARE(k.TimerMinuten->text(), u"0"_qs);
         QCOMPARE(score(), u"1 OP 1"_qs);
         leaveWith(u"3"_qs);
         QCOMPARE(score(), u"0 OP 0"_qs);
-        QVERIFY(w->Startknop->isVisible());
+        QVERIFY(k.Startknop->isVisible());
         leaveWith(u"0"_qs);
-        QVERIFY(w->Startknop->isHidden());
+        QVERIFY(k.Startknop->isHidden());
     }
 
     void terugEndsARunningCountdownAndStartNeverShowsBesideIt() {
         for (bool terug : {false, true}) {
-            click(w->AnaloogDigitaal);
-            QTest::mouseClick(w->TimerMinuten, Qt::LeftButton);
-            QTest::keyClicks(w->TimerMinuten, u"5"_qs);
-            w->UrenAan->setFocus(Qt::MouseFocusReason); // leaving the field shows START
-            click(w->Startknop); // pressed while the choice panel is still open
-            QVERIFY(w->countdown->TimerRunning);
-            QVERIFY(w->KeuzePaneel->isVisible());
+            click(k.AnaloogDigitaal);
+            QTest::mouseClick(k.TimerMinuten, Qt::LeftButton);
+            QTest::keyClicks(k.TimerMinuten, u"5"_qs);
+            k.UrenAan->setFocus(Qt::MouseFocusReason); // leaving the field shows START
+            click(k.Startknop); // pressed while the choice panel is still open
+            QVERIFY(k.countdown->TimerRunning);
+            QVERIFY(k.KeuzePaneel->isVisible());
             if (terug) {
-                click(w->KeuzePaneelTerugKnop);
+                click(k.KeuzePaneelTerugKnop);
             } else {
-                click(w->KeuzePaneelOkKnop);
-                QVERIFY(w->Startknop->isHidden()); // never beside a running countdown
-                QVERIFY(w->ADStopKnop->isHidden());
-                w->ADStopKnopClick();
+                click(k.KeuzePaneelOkKnop);
+                QVERIFY(k.Startknop->isHidden()); // never beside a running countdown
+                QVERIFY(k.ADStopKnop->isHidden());
+                k.ADStopKnop->click(); // from code: no pupil reaches it now
             }
-            QVERIFY(!w->countdown->TimerRunning);
-            QVERIFY(!w->countdown->Timer1->isActive());
-            QVERIFY(w->KlokVenster->isHidden());
-            QVERIFY(w->OKKnop1->isHidden());
-            QVERIFY(w->Instellingen->isEnabled());
-            QCOMPARE(w->TimerMinuten->text(), u"0"_qs);
-            QVERIFY(w->ExerciseMode == Direction::None);
+            QVERIFY(!k.countdown->TimerRunning);
+            QVERIFY(!k.countdown->Timer1->isActive());
+            QVERIFY(k.KlokVenster->isHidden());
+            QVERIFY(k.OKKnop1->isHidden());
+            QVERIFY(k.Instellingen->isEnabled());
+            QCOMPARE(k.TimerMinuten->text(), u"0"_qs);
+            QVERIFY(k.DigitaalAnaloog->isVisible() && k.AnaloogDigitaal->isVisible());
         }
     }
 
     // START shows the countdown label with the text it had; the first tick writes the time left.
     void startLeavesTheCountdownTextToTheFirstTick() {
-        click(w->AnaloogDigitaal);
+        click(k.AnaloogDigitaal);
         setTimer(u"5"_qs); // Enter on the choice panel starts the exercise
-        QVERIFY(w->Startknop->isVisible());
-        click(w->Startknop);
-        QVERIFY(w->KlokVenster->isVisible());
-        QCOMPARE(w->KlokVenster->text(), QString());
+        QVERIFY(k.Startknop->isVisible());
+        click(k.Startknop);
+        QVERIFY(k.KlokVenster->isVisible());
+        QCOMPARE(k.KlokVenster->text(), QString());
         clock->advanceMs(1000);
-        w->countdown->tick();
-        QCOMPARE(w->KlokVenster->text(), u"0:04:59"_qs);
-        click(w->OKKnop1);
+        k.countdown->tick();
+        QCOMPARE(k.KlokVenster->text(), u"0:04:59"_qs);
+        click(k.OKKnop1);
         setTimer(u"1"_qs);
-        QVERIFY(w->Startknop->isVisible());
-        click(w->Startknop);
-        QCOMPARE(w->KlokVenster->text(), u"0:04:59"_qs);
+        QVERIFY(k.Startknop->isVisible());
+        click(k.Startknop);
+        QCOMPARE(k.KlokVenster->text(), u"0:04:59"_qs);
         clock->advanceMs(1000);
-        w->countdown->tick();
-        QCOMPARE(w->KlokVenster->text(), u"0:00:59"_qs);
+        k.countdown->tick();
+        QCOMPARE(k.KlokVenster->text(), u"0:00:59"_qs);
     }
 
     // START green 13 px bold, RESET with its glyph in green 13 px bold italic, the time left in
     // red 19 px bold on black with the no-entry cursor, each at its place.
     void theCountdownControlsLook() {
         const QColor green(0, 128, 0);
-        QCOMPARE(w->Startknop->geometry(), QRect(472, 105, 62, 25));
-        QCOMPARE(w->OKKnop1->geometry(), QRect(473, 105, 62, 25));
-        QCOMPARE(w->KlokVenster->geometry(), QRect(311, 103, 87, 26));
-        const QFont startFont = w->Startknop->font();
+        QCOMPARE(k.Startknop->geometry(), QRect(472, 105, 62, 25));
+        QCOMPARE(k.OKKnop1->geometry(), QRect(473, 105, 62, 25));
+        QCOMPARE(k.KlokVenster->geometry(), QRect(311, 103, 87, 26));
+        const QFont startFont = k.Startknop->font();
         QCOMPARE(startFont.pixelSize(), 13);
         QVERIFY(startFont.bold() && !startFont.italic());
-        QCOMPARE(w->Startknop->palette().color(QPalette::ButtonText), green);
-        QVERIFY(w->Startknop->icon().isNull());
-        const QFont reset = w->OKKnop1->font();
+        QCOMPARE(k.Startknop->palette().color(QPalette::ButtonText), green);
+        QVERIFY(k.Startknop->icon().isNull());
+        const QFont reset = k.OKKnop1->font();
         QCOMPARE(reset.pixelSize(), 13);
         QVERIFY(reset.bold() && reset.italic());
-        QCOMPARE(w->OKKnop1->palette().color(QPalette::ButtonText), green);
-        QVERIFY(!w->OKKnop1->icon().isNull());
-        const QFont left = w->KlokVenster->font();
+        QCOMPARE(k.OKKnop1->palette().color(QPalette::ButtonText), green);
+        QVERIFY(!k.OKKnop1->icon().isNull());
+        const QFont left = k.KlokVenster->font();
         QCOMPARE(left.pixelSize(), 19);
         QVERIFY(left.bold());
-        QCOMPARE(w->KlokVenster->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(w->KlokVenster->alignment(), Qt::AlignCenter);
-        QCOMPARE(w->KlokVenster->cursor().shape(), Qt::ForbiddenCursor);
+        QCOMPARE(k.KlokVenster->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(k.KlokVenster->alignment(), Qt::AlignCenter);
+        QCOMPARE(k.KlokVenster->cursor().shape(), Qt::ForbiddenCursor);
 
-        click(w->AnaloogDigitaal);
+        click(k.AnaloogDigitaal);
         setTimer(u"5"_qs);
-        click(w->Startknop);
+        click(k.Startknop);
         clock->advanceMs(1000);
-        w->countdown->tick();
-        const QImage label = w->KlokVenster->grab().toImage();
+        k.countdown->tick();
+        const QImage label = k.KlokVenster->grab().toImage();
         QCOMPARE(label.pixelColor(2, 2), QColor(Qt::black)); // the background is painted
         int red = 0;
         for (int y = 0; y < label.height(); ++y)
@@ -820,30 +936,28 @@ private Q_SLOTS:
             QTest::mouseMove(c, QPoint(2, 2));
             return w->Help->shownText();
         };
-        QCOMPARE(helpOver(w->DigiKlok), u"Digitale klok."_qs);
-        QCOMPARE(helpOver(w->AnaloogDigitaal), u"Omzetten van analoog naar digitaal."_qs);
-        helpOver(w->MarkControls[12]); // the marks leave the text as it is
+        QCOMPARE(helpOver(k.DigiKlok), u"Digitale klok."_qs);
+        QCOMPARE(helpOver(k.AnaloogDigitaal), u"Omzetten van analoog naar digitaal."_qs);
+        helpOver(k.Dial->marks()[12]); // the marks leave the text as it is
         QCOMPARE(w->Help->shownText(), u"Omzetten van analoog naar digitaal."_qs);
-        click(w->VierentwintigUren);
+        click(k.VierentwintigUren);
         start(Direction::AnalogToDigital);
-        QCOMPARE(helpOver(w->UurInvoerVeld),
+        QCOMPARE(helpOver(k.UurInvoerVeld),
                  u"Hier moet het juiste uur van de opdracht worden ingevuld."_qs);
-        QCOMPARE(w->UurInvoerVeld->toolTip(), u"Vul hier het juiste uur in"_qs);
-        QCOMPARE(helpOver(w->VoorMiddagNaMiddag),
+        QCOMPARE(k.UurInvoerVeld->toolTip(), u"Vul hier het juiste uur in"_qs);
+        QCOMPARE(helpOver(k.VoorMiddagNaMiddag),
                  u"Dit is een indicatie die enkel te zien is tijdens het werken met een 24u- "
                  u"klok.\rVoormiddag = 00:00:00 tot 11:59:59.\rNamiddag = 12:00:00 tot "
                  u"23:59:59."_qs);
-        QCOMPARE(helpOver(w->ADOefening), QString());
-        click(w->ADStopKnop);
+        QCOMPARE(helpOver(k.ADOefening), QString());
+        click(k.ADStopKnop);
         start(Direction::DigitalToAnalog, nullptr, 4);
-        QCOMPARE(helpOver(w->UurInvoerVeld), u"De uurwijzer moet op dit uur geplaatst worden."_qs);
-        QCOMPARE(helpOver(w->MinInvoerVeld),
+        QCOMPARE(helpOver(k.UurInvoerVeld), u"De uurwijzer moet op dit uur geplaatst worden."_qs);
+        QCOMPARE(helpOver(k.MinInvoerVeld),
                  u"De minutenwijzer moet op dit aantal minuten geplaatst worden."_qs);
-        QCOMPARE(helpOver(w->VoorMiddagNaMiddag), u" "_qs);
-        QVERIFY(
-            helpOver(w->MinutenWijzerKnop).startsWith(u"Om de wijzers te verplaatsen :\r1)"_qs));
-        QCOMPARE(w->MinutenWijzerKnop->toolTip(),
-                 u"Klik hierop om de uurwijzer te verplaatsen."_qs);
+        QCOMPARE(helpOver(k.VoorMiddagNaMiddag), u" "_qs);
+        QVERIFY(helpOver(k.MinutenWijzerKnop).startsWith(u"Om de wijzers te verplaatsen :\r1)"_qs));
+        QCOMPARE(k.MinutenWijzerKnop->toolTip(), u"Klik hierop om de uurwijzer te verplaatsen."_qs);
     }
 
     void everyHelpTextAsWritten_data() {
@@ -976,8 +1090,8 @@ private Q_SLOTS:
         QWidget* c = name == u"Form1"_qs ? w.get() : w->findChild<QWidget*>(name);
         QVERIFY(c);
         // First a control with another text, so that the move must write (or clear) the bar.
-        QWidget* before = name == u"Image4"_qs ? static_cast<QWidget*>(w->Panel2->Label6)
-                                               : static_cast<QWidget*>(w->Image4);
+        QWidget* before = name == u"Image4"_qs ? static_cast<QWidget*>(k.Panel2->Label6)
+                                               : static_cast<QWidget*>(k.Image4);
         QTest::mouseMove(before, QPoint(5, 5));
         QTest::mouseMove(before, QPoint(6, 6));
         QVERIFY(!w->Help->shownText().isEmpty());
@@ -1081,8 +1195,8 @@ private Q_SLOTS:
                 QCOMPARE(c->toolTipDuration(), 5000);
             }
         }
-        for (Mark* m : w->MarkControls) QCOMPARE(m->toolTip(), u"Verdeelschaal van de  klok"_qs);
-        QCOMPARE(w->Instellingen->title(), u"Instellingen"_qs);
+        for (Mark* m : k.Dial->marks()) QCOMPARE(m->toolTip(), u"Verdeelschaal van de  klok"_qs);
+        QCOMPARE(k.Instellingen->title(), u"Instellingen"_qs);
         const QStringList infoTexts = {u"Een product van :"_qs, u"Kloklezen v.2.1"_qs,
                                        u"Een programma om de klok te leren lezen , zowel analoog "
                                        u"als digitaal. Er kan geoefend worden met het omzetten "
@@ -1092,20 +1206,20 @@ private Q_SLOTS:
         for (const QString& t : infoTexts) QVERIFY2(shown.contains(t), qPrintable(t));
         QStringList notation;
         for (QLabel* l :
-             w->KeuzePaneel->findChildren<QLabel*>(QRegularExpression(u"^Notitie4Stuk"_qs)))
+             k.KeuzePaneel->findChildren<QLabel*>(QRegularExpression(u"^Notitie4Stuk"_qs)))
             notation << l->text();
         QCOMPARE(notation.join(u' '), u"uur MM min. SS sec."_qs);
     }
 
     void smokeRenderShowsTheHands() {
         QImage img = w->grab().toImage();
-        const QPoint centre(w->geometry.ClockCentreX, w->geometry.ClockCentreY);
+        const QPoint centre(nominalGeometry().ClockCentreX, nominalGeometry().ClockCentreY);
         // 10:50: the minute hand points at 300 degrees, the hour hand at 325.
-        const QPoint onMinute = pointAt(w->geometry, 300.0, 100);
-        const QPoint onHour = pointAt(w->geometry, 325.0, 70);
+        const QPoint onMinute = pointAt(nominalGeometry(), 300.0, 100);
+        const QPoint onHour = pointAt(nominalGeometry(), 325.0, 70);
         QCOMPARE(img.pixelColor(onMinute * img.devicePixelRatio()), QColor(Qt::black));
         QCOMPARE(img.pixelColor(onHour * img.devicePixelRatio()), QColor(Qt::black));
-        QVERIFY(img.pixelColor(pointAt(w->geometry, 90.0, 100) * img.devicePixelRatio()) !=
+        QVERIFY(img.pixelColor(pointAt(nominalGeometry(), 90.0, 100) * img.devicePixelRatio()) !=
                 QColor(Qt::black));
         QVERIFY(img.pixelColor(centre) == QColor(Qt::black));
     }

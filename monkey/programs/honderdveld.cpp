@@ -34,7 +34,7 @@ QString invariant(QWidget& window, const Fakes&) {
     const int mode = w.mode();
     if (!isMode(mode)) return u"mode %1"_s.arg(mode);
     const QColor navy(0, 0, 128), white(255, 255, 255), lime(0, 255, 0), red(255, 0, 0);
-    const bool checkShown = w.checkHeld() || w.Panel3->isVisibleTo(&w);
+    const bool checkShown = w.checkHeld() || w.timedRun->Panel3->isVisibleTo(&w);
     int open = 0;
     std::array<int, 10> perRow{};
     for (int k = 1; k <= kCells; ++k) {
@@ -88,14 +88,14 @@ QString invariant(QWidget& window, const Fakes&) {
         w.Panel2->Label8->text() != QString::number(w.score.PointsMax))
         return u"the score panel shows %1 OP %2"_s.arg(w.Panel2->Label6->text(),
                                                        w.Panel2->Label8->text());
-    if (w.Instellingen->isEnabledTo(&w) == w.TimerVenster->isVisibleTo(&w))
+    if (w.Instellingen->isEnabledTo(&w) == w.timedRun->KlokVenster->isVisibleTo(&w))
         return u"the settings are %1 while the countdown is %2"_s.arg(
             w.Instellingen->isEnabledTo(&w) ? u"enabled"_s : u"disabled"_s,
-            w.TimerVenster->isVisibleTo(&w) ? u"shown"_s : u"hidden"_s);
-    if (w.countdown->TimerRunning &&
-        (!w.TimerVenster->isVisibleTo(&w) || w.Panel3->isVisibleTo(&w)))
+            w.timedRun->KlokVenster->isVisibleTo(&w) ? u"shown"_s : u"hidden"_s);
+    if (w.timedRun->countdown->TimerRunning &&
+        (!w.timedRun->KlokVenster->isVisibleTo(&w) || w.timedRun->Panel3->isVisibleTo(&w)))
         return u"the countdown runs without its clock, or under the result"_s;
-    if (w.Panel3->isVisibleTo(&w) && !w.ResetKnop->isVisibleTo(&w))
+    if (w.timedRun->Panel3->isVisibleTo(&w) && !w.timedRun->OKKnop1->isVisibleTo(&w))
         return u"the result screen without RESET"_s;
     return {};
 }

@@ -30,9 +30,9 @@ QString invariant(QWidget& window, const Fakes& f) {
         const kloklezen::ClockDial::HandLine& line;
         int value;
         const char16_t* name;
-    } hands[] = {{Hand::Second, w.Dial->line(Hand::Second), w.HandSecond, u"second"},
-                 {Hand::Minute, w.Dial->line(Hand::Minute), w.HandMinute, u"minute"},
-                 {Hand::Hour, w.Dial->line(Hand::Hour), w.HandHour, u"hour"}};
+    } hands[] = {{Hand::Second, w.Dial->line(Hand::Second), w.Dial->hand(Hand::Second), u"second"},
+                 {Hand::Minute, w.Dial->line(Hand::Minute), w.Dial->hand(Hand::Minute), u"minute"},
+                 {Hand::Hour, w.Dial->line(Hand::Hour), w.Dial->hand(Hand::Hour), u"hour"}};
     for (const auto& h : hands) {
         if (h.value < 0 || h.value > (h.hand == Hand::Hour ? 11 : 59))
             return u"the %1 hand holds %2"_s.arg(QString::fromUtf16(h.name)).arg(h.value);
@@ -42,7 +42,8 @@ QString invariant(QWidget& window, const Fakes& f) {
             continue;
         }
         const double angle = kloklezen::handAngle(
-            h.hand, h.value, h.hand == Hand::Hour && w.WijzerCorrectie->isChecked(), w.HandMinute);
+            h.hand, h.value, h.hand == Hand::Hour && w.WijzerCorrectie->isChecked(),
+            w.Dial->hand(Hand::Minute));
         const QPoint tip =
             kloklezen::pointAt(clock, angle, kloklezen::tipDistance(h.hand, clock.ClockRadius));
         if (h.line.tip != tip)
@@ -51,37 +52,42 @@ QString invariant(QWidget& window, const Fakes& f) {
                 .arg(h.line.tip.x())
                 .arg(h.line.tip.y())
                 .arg(h.value);
-        const bool red = w.HandSelected && w.SelectedHand == h.hand;
+        const bool red = w.Dial->pickedUp() == h.hand;
         if (h.line.colour != (red ? QColor(Qt::red) : QColor(Qt::black)))
             return u"the %1 hand is drawn in %2"_s.arg(QString::fromUtf16(h.name),
                                                        h.line.colour.name());
     }
-    for (QWidget* knob :
-         {static_cast<QWidget*>(w.UurWijzerKnop), static_cast<QWidget*>(w.MinutenWijzerKnop),
-          static_cast<QWidget*>(w.SecondenWijzerKnop)})
-        if (knob->isVisibleTo(&w) &&
-            (w.ExerciseMode != Direction::DigitalToAnalog || w.KeuzePaneel->isVisibleTo(&w) ||
-             !w.ADOefening->isVisibleTo(&w)))
+    const Direction mode = w.exerciseMode();
+    const auto shown = [&w](const QString& name) {
+        const QWidget* c = w.findChild<QWidget*>(name);
+        return c && c->isVisibleTo(&w);
+    };
+    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second})
+        if (QWidget* knob = w.Dial->knob(h);
+            knob->isVisibleTo(&w) && (mode != Direction::DigitalToAnalog ||
+                                      shown(u"KeuzePaneel"_s) || !shown(u"ADOefening"_s)))
             return u"%1 is shown outside the digital-to-analog exercise"_s.arg(knob->objectName());
-    if (w.HandSelected && w.ExerciseMode == Direction::AnalogToDigital)
+    if (w.Dial->pickedUp() && mode == Direction::AnalogToDigital)
         return u"a hand is picked up in the analog-to-digital exercise"_s;
-    if (w.score.PointsEarned > w.score.PointsMax)
-        return u"%1 points of at most %2"_s.arg(w.score.PointsEarned).arg(w.score.PointsMax);
-    if (w.Panel2->Label6->text() != QString::number(w.score.PointsEarned) ||
-        w.Panel2->Label8->text() != QString::number(w.score.PointsMax))
+    const frame::TaskScore& score = w.currentScore();
+    if (score.PointsEarned > score.PointsMax)
+        return u"%1 points of at most %2"_s.arg(score.PointsEarned).arg(score.PointsMax);
+    if (w.Panel2->Label6->text() != QString::number(score.PointsEarned) ||
+        w.Panel2->Label8->text() != QString::number(score.PointsMax))
         return u"the score panel shows %1 OP %2"_s.arg(w.Panel2->Label6->text(),
                                                        w.Panel2->Label8->text());
     const QString digital = kloklezen::digitalClockText(f.clock.now().time(), w.twelveHour());
     if (w.DigiKlok->text() != digital)
         return u"the digital clock shows %1 at %2"_s.arg(w.DigiKlok->text(), digital);
-    if (w.ExerciseMode == Direction::None) {
-        if (w.countdown->TimerRunning || w.countdown->Timer1->isActive())
+    const frame::Countdown* countdown = w.timedRun->countdown;
+    if (mode == Direction::None) {
+        if (countdown->TimerRunning || countdown->Timer1->isActive())
             return u"the countdown is left running on the start screen"_s;
         if (w.Timer3->isActive()) return u"the hands run toward a task on the start screen"_s;
-        if (w.KlokVenster->isVisibleTo(&w) || w.OKKnop1->isVisibleTo(&w))
+        if (shown(u"KlokVenster"_s) || shown(u"OKKnop1"_s))
             return u"the countdown or RESET is left on the start screen"_s;
     }
-    if (w.Startknop->isVisibleTo(&w) && w.countdown->TimerRunning)
+    if (shown(u"Startknop"_s) && countdown->TimerRunning)
         return u"START is shown while the countdown runs"_s;
     if (!w.Timer2->isActive()) return u"the live clock stopped"_s;
     return {};
@@ -90,11 +96,13 @@ QString invariant(QWidget& window, const Fakes& f) {
 // The time the clock shows, typed as the notation asks.
 QString answer(QWidget& window, QWidget* focus) {
     auto& w = static_cast<kloklezen::TForm1&>(window);
-    if (w.ExerciseMode != kloklezen::Direction::AnalogToDigital) return {};
-    if (focus == w.UurInvoerVeld)
-        return QString::number(kloklezen::expectedTypedHour(w.task.TaskHour, w.twelveHour()));
-    if (focus == w.MinInvoerVeld) return QString::number(w.task.TaskMinute);
-    if (focus == w.SecInvoerVeld) return QString::number(w.task.TaskSecond);
+    if (w.exerciseMode() != kloklezen::Direction::AnalogToDigital || !focus) return {};
+    const kloklezen::TaskTime& task = w.currentTask();
+    const QString field = focus->objectName();
+    if (field == u"UurInvoerVeld")
+        return QString::number(kloklezen::expectedTypedHour(task.TaskHour, w.twelveHour()));
+    if (field == u"MinInvoerVeld") return QString::number(task.TaskMinute);
+    if (field == u"SecInvoerVeld") return QString::number(task.TaskSecond);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "entries.h"
 
 #include "commandline.h"
+#include "kloklezen/window.h"
 
 #include <QAbstractButton>
 
@@ -56,9 +57,10 @@ std::vector<Program> lockedPrograms() {
         locked(breukenProgram(), settings,
                {u"MaxNoemer=8"_s, u"Negatief=on"_s, u"TimerMinuten=1"_s}),
         locked(omzettenProgram(), settings, {u"Gram=on"_s, u"Kilo=on"_s, u"TimerMinuten=1"_s}),
-        locked(splitsenProgram(), {u"GroupBox1"_s}, {u"MaxSplitsgetal=20"_s}),
-        locked(kloklezenProgram(), settings,
-               {u"VierentwintigUren=on"_s, u"Romeins=on"_s, u"TimerMinuten=1"_s}),
+        locked(splitsenProgram(), settings, {u"MaxSplitsgetal=20"_s}),
+        locked(kloklezenProgram(), kloklezen::kSettingsGroups,
+               {u"VierentwintigUren=on"_s, u"Romeins=on"_s, u"AnaloogDigitaal=on"_s,
+                u"MinutenAan=on"_s, u"Notitie4=on"_s, u"TimerMinuten=1"_s}),
         locked(honderdveldProgram(), settings, {u"Level=5"_s, u"Delen=on"_s, u"TimerMinuten=1"_s}),
     };
 }

@@ -28,7 +28,7 @@ QString invariant(QWidget& window, const Fakes&) {
     const omzetten::ConversionSettings s = w.settings();
     for (int k = 1; k <= omzetten::TForm1::kRows; ++k) {
         const auto& row = w.rows[k - 1];
-        const QString task = row.teller->text(), target = row.doel->text();
+        const QString task = row.task->text(), target = row.doel->text();
         const QString expected = omzetten::ExpectedAnswerOfTask(task, target);
         if (expected.isEmpty() || expected != w.ExpectedAnswerText[k - 1])
             return u"row %1 shows %2 to %3 and expects \"%4\""_s.arg(k).arg(

@@ -9,7 +9,7 @@ namespace monkey {
 namespace {
 
 std::unique_ptr<QWidget> make(Fakes& f) {
-    return std::make_unique<splitsen::TForm1>(&f.random);
+    return std::make_unique<splitsen::TForm1>(frame::Services{&f.clock, &f.random});
 }
 
 // The exercise shown is the one drawn, the two parts make the number, and the exercise number

@@ -12,8 +12,8 @@ class OmzettenCountdownTest : public QObject {
 
     void start(int minutes) {
         f.enterSetting(f.w->TimerMinuten, QString::number(minutes));
-        QVERIFY(f.w->Startknop->isVisible());
-        f.click(f.w->Startknop);
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
+        f.click(f.w->timedRun->Startknop);
     }
 
 private Q_SLOTS:
@@ -27,14 +27,14 @@ private Q_SLOTS:
         QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("999999"));
         start(1500);
         QVERIFY(!f.w->Instellingen->isEnabled());
-        QVERIFY(f.w->KlokVenster->isVisible());
+        QVERIFY(f.w->timedRun->KlokVenster->isVisible());
         f.tick(1000);
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("24:59:59"));
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("24:59:59"));
         f.tick(25LL * 3600 * 1000 - 1000);
-        QCOMPARE(f.w->KlokVenster->text(), QStringLiteral("0:00:00"));
-        QVERIFY(f.w->Panel3->isHidden());
+        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:00:00"));
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
         f.tick(2);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
     }
 
     // Sheet 2 with rows 1 to 3 answered (2 right, the third still being typed with a full stop)
@@ -55,14 +55,14 @@ private Q_SLOTS:
         f.answerRow(3, typing);
         QVERIFY(f.w->answer(3)->hasFocus());
         f.tick(61 * 1000);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
         QVERIFY(!f.w->Panel1->isEnabled());
         QVERIFY(f.w->Kontroleer->isHidden());
         QVERIFY(f.w->VolgendeOefening->isHidden());
         QCOMPARE(f.w->mark(3)->text(), QStringLiteral("GOED"));
-        QCOMPARE(f.w->Panel3->Label48->text(), QStringLiteral("10"));
-        QCOMPARE(f.w->Panel3->Label49->text(), QStringLiteral("13"));
-        QCOMPARE(f.w->Panel3->Label51->text(), QStringLiteral("76,9"));
+        QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("10"));
+        QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("13"));
+        QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("76,9"));
     }
 
     void resetAndEscapeBringEverythingBack_data() {
@@ -76,15 +76,15 @@ private Q_SLOTS:
         start(1);
         f.answerRow(1, f.rightAnswer(1));
         f.tick(61 * 1000);
-        QVERIFY(f.w->Panel3->isVisible());
+        QVERIFY(f.w->timedRun->Panel3->isVisible());
         if (escape)
             QTest::keyClick(f.w.get(), Qt::Key_Escape);
         else
-            f.click(f.w->OKKnop1);
-        QVERIFY(f.w->Panel3->isHidden());
-        QVERIFY(f.w->KlokVenster->isHidden());
-        QVERIFY(f.w->OKKnop1->isHidden());
-        QVERIFY(f.w->Startknop->isHidden());
+            f.click(f.w->timedRun->OKKnop1);
+        QVERIFY(f.w->timedRun->Panel3->isHidden());
+        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
+        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
         QVERIFY(f.w->Panel1->isEnabled());
         QVERIFY(f.w->Instellingen->isEnabled());
         QVERIFY(f.w->Kontroleer->isVisible());

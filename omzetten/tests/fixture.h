@@ -12,13 +12,13 @@ public:
     // The whole sheet as text, to see whether a new one was made.
     QString sheet() const {
         QString s;
-        for (const auto& r : w->rows) s += r.teller->text() + u'>' + r.doel->text() + u' ';
+        for (const auto& r : w->rows) s += r.task->text() + u'>' + r.doel->text() + u' ';
         return s;
     }
     // The right answer of a row, worked out from what the row shows.
     QString rightAnswer(int row) const {
         const auto& r = w->rows[row - 1];
-        return ExpectedAnswerOfTask(r.teller->text(), r.doel->text());
+        return ExpectedAnswerOfTask(r.task->text(), r.doel->text());
     }
     // Starts a series with something to lose: sheet 2 and some points.
     void playASheet() {

@@ -27,7 +27,7 @@ class OmzettenSettingsTest : public QObject {
     // Every task and target of the sheet ends in the measure.
     bool sheetUses(const QString& measure) const {
         for (const auto& r : f.w->rows)
-            if (!r.teller->text().endsWith(measure) || !r.doel->text().endsWith(measure))
+            if (!r.task->text().endsWith(measure) || !r.doel->text().endsWith(measure))
                 return false;
         return true;
     }
@@ -66,7 +66,7 @@ private Q_SLOTS:
         f.enterSetting(f.w->MaxWaarde, typed);
         QCOMPARE(f.w->MaxWaarde->text(), typed);
         QVERIFY(isNewSeries());
-        for (const auto& r : f.w->rows) QVERIFY(r.teller->text().startsWith(QStringLiteral("1  ")));
+        for (const auto& r : f.w->rows) QVERIFY(r.task->text().startsWith(QStringLiteral("1  ")));
     }
 
     // "Alles kiezen" takes no focus, so the field being typed in is still empty while the new
@@ -78,7 +78,7 @@ private Q_SLOTS:
         f.click(f.w->Label3);
         int largest = 0;
         for (const auto& r : f.w->rows)
-            largest = qMax(largest, r.teller->text().section(u' ', 0, 0).toInt());
+            largest = qMax(largest, r.task->text().section(u' ', 0, 0).toInt());
         QVERIFY2(largest > 1 && largest <= 50, qPrintable(f.sheet()));
         QCOMPARE(f.w->MaxWaarde->text(), QStringLiteral("50")); // left by the new sheet's focus
     }
@@ -194,12 +194,12 @@ private Q_SLOTS:
 
     void timerMinutesShowsStartAndRestartsEvenWhenUnchanged() {
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
-        QVERIFY(f.w->Startknop->isVisible());
+        QVERIFY(f.w->timedRun->Startknop->isVisible());
         f.playASheet();
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("5"));
         QVERIFY(isNewSeries());
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("0"));
-        QVERIFY(f.w->Startknop->isHidden());
+        QVERIFY(f.w->timedRun->Startknop->isHidden());
     }
 };
 

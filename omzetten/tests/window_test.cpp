@@ -13,7 +13,7 @@ class OmzettenWindowTest : public QObject {
     // Gives row k a task with a known expected answer, as if it had been drawn.
     void setTask(int k, const QString& task, const QString& target) {
         auto& row = f.w->rows[k - 1];
-        row.teller->setText(task);
+        row.task->setText(task);
         row.doel->setText(target);
         f.w->ExpectedAnswerText[k - 1] = omzetten::ExpectedAnswerOfTask(task, target);
     }
@@ -47,11 +47,11 @@ private Q_SLOTS:
                                       QStringLiteral("1  decimeter>centimeter")};
         for (int k = 1; k <= TForm1::kRows; ++k) {
             const auto& row = f.w->rows[k - 1];
-            QVERIFY2(possible.contains(row.teller->text() + u'>' + row.doel->text()),
-                     qPrintable(row.teller->text()));
+            QVERIFY2(possible.contains(row.task->text() + u'>' + row.doel->text()),
+                     qPrintable(row.task->text()));
             QCOMPARE(f.w->ExpectedAnswerText[k - 1],
                      row.doel->text() == QStringLiteral("decimeter") ||
-                             row.teller->text().contains(QStringLiteral("deci"))
+                             row.task->text().contains(QStringLiteral("deci"))
                          ? QStringLiteral("10")
                          : QStringLiteral("100"));
             QVERIFY(row.result->text().isEmpty());
@@ -138,7 +138,7 @@ private Q_SLOTS:
             }
         const QString task = QStringLiteral("999999,99  ") + longest;
         for (const auto& r : f.w->rows)
-            QVERIFY2(r.teller->fontMetrics().horizontalAdvance(task) <= r.teller->width(),
+            QVERIFY2(r.task->fontMetrics().horizontalAdvance(task) <= r.task->width(),
                      qPrintable(task));
     }
 
@@ -192,14 +192,14 @@ private Q_SLOTS:
         QTest::mouseMove(f.w->prefixBoxes[omzetten::kCenti - 1], QPoint(4, 4));
         save("all-prefixes");
         f.enterSetting(f.w->TimerMinuten, QStringLiteral("1500"));
-        f.click(f.w->Startknop);
+        f.click(f.w->timedRun->Startknop);
         f.tick(1000);
         save("countdown");
         for (int k = 1; k <= 5; ++k) f.answerRow(k, f.rightAnswer(k));
         f.answerRow(6, QStringLiteral("7"));
         f.tick(25LL * 3600 * 1000);
         save("result");
-        f.click(f.w->OKKnop1);
+        f.click(f.w->timedRun->OKKnop1);
         f.click(f.w->Image1);
         save("info");
     }

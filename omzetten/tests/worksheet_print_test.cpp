@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(frame::test::marginFaults(solutionsPdf(), 15), QString());
 
         const WorksheetRow& last = w->WorksheetRows[kWorksheetRows - 1];
-        QCOMPARE(w->rows[0].teller->text(), last.TaskText);
+        QCOMPARE(w->rows[0].task->text(), last.TaskText);
         QCOMPARE(w->rows[0].doel->text(), last.TargetUnitText);
         QCOMPARE(w->ExpectedAnswerText[0], last.SolutionText);
         QVERIFY(w->answer(1)->text().isEmpty());

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QCOMPARE(passedOn({}), QStringList());
         QCOMPARE(passedOn({"--zoom", "1,5"}), (QStringList{u"--zoom"_s, u"1,5"_s}));
         QCOMPARE(passedOn({"--zoom=2"}), (QStringList{u"--zoom"_s, u"2"_s}));
+        QCOMPARE(passedOn({"--zoom", "fit"}), (QStringList{u"--zoom"_s, u"fit"_s}));
         QCOMPARE(passedOn({"--accessible", "--zoom", "2"}),
                  (QStringList{u"--zoom"_s, u"2"_s, u"--accessible"_s}));
 

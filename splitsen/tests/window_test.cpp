@@ -50,7 +50,7 @@ class SplitsenWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         random = std::make_unique<frame::FixedSeedRandom>(7);
-        w = std::make_unique<TForm1>(random.get());
+        w = std::make_unique<TForm1>(frame::Services{nullptr, random.get()});
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }

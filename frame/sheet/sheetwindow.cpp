@@ -20,8 +20,8 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"),
                                      layout.timerMinutesLength, layout.timerMinutes, Instellingen);
-    TimerMinutenLabel = addCaptionLeftOf(TimerMinuten, QStringLiteral("TimerMinutenLabel"),
-                                         layout.timerCaption, colour::white);
+    TimerMinutenLabel =
+        addCaptionLeftOf(TimerMinuten, layout.timerCaptionName, layout.timerCaption, colour::white);
     Image3 =
         new ClickableImage(QStringLiteral("Image3"), printerPicture(layout.printerImage.size()),
                            layout.printerImage, Instellingen);
@@ -48,12 +48,6 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
                             {.start = [this] { startTimedSheet(); },
                              .timeUp = [this] { return checkAtTimeUp(); },
                              .reset = [this] { resetTimedSheet(); }});
-    OKKnop1 = timedRun->OKKnop1;
-    KlokVenster = timedRun->KlokVenster;
-    Startknop = timedRun->Startknop;
-    Panel3 = timedRun->Panel3;
-    countdown = timedRun->countdown;
-    Timer1 = countdown->Timer1;
 
     Panel1 = addPanel(this, QStringLiteral("Panel1"), layout.exercises, colour::activeBorder,
                       QFrame::Raised, 5);
@@ -106,6 +100,7 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
 
     NewSeries(); // FormCreate
     random().Reseed();
+    onFirstShow(this, [this] { FormActivate(); });
 }
 
 SheetWindow::~SheetWindow() = default;
@@ -185,14 +180,6 @@ void SheetWindow::wireAnswerEdits() {
             answer(row % rows_ + 1)->setFocus(Qt::TabFocusReason);
         });
     }
-}
-
-void SheetWindow::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (activated_) return;
-    activated_ = true;
-    centreOnScreen(this);
-    FormActivate();
 }
 
 void SheetWindow::FormActivate() {

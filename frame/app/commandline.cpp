@@ -1,15 +1,20 @@
 #include "commandline.h"
 
+#include "checkboxes.h"
 #include "controls.h"
 #include "look.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
+#include <QtMath>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,6 +67,23 @@ QWidget* findControl(QWidget& window, const QStringList& groups, const QString& 
     return nullptr;
 }
 
+// A zoomed window placed where its layout puts it can reach past the screen's edge, though it
+// fits: it moves in, so far as needed, with room for its frame (not zoomed: the desktop's).
+void keepOnScreen(QWidget& window, double zoom) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = (window.windowFlags() & Qt::FramelessWindowHint)
+                            ? QSize(0, 0)
+                            : QSize(qCeil(kAssumedWindowFrame.width() / zoom),
+                                    qCeil(kAssumedWindowFrame.height() / zoom));
+    const QSize outer = window.size() + frame;
+    QPoint at = window.pos();
+    at.setX(qMax(available.left(), qMin(at.x(), available.right() + 1 - outer.width())));
+    at.setY(qMax(available.top(), qMin(at.y(), available.bottom() + 1 - outer.height())));
+    window.move(at);
+}
+
 } // namespace
 
 QStringList defaultSettingsGroups() {
@@ -84,27 +106,75 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         status_ = 0;
         return;
     }
-    if (options_.version) {
-        print(stdout, versionText(program));
-        status_ = 0;
-        return;
-    }
-    if (options_.zoom) {
-        // Qt scales every window, font, picture and input by this factor; one already asked for
-        // in the environment is kept and multiplied.
-        double factor = *options_.zoom;
-        bool ok = false;
-        const double outer = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-        if (ok && outer > 0) factor *= outer;
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
-    }
     // Before the window is made: it is built with the accessible look from the start.
     if (options_.accessible) setAccessibleLook(true);
-    // The list needs no screen.
-    if (options_.listSettings) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (options_.zoom) zoom_ = *options_.zoom;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) desktopScale_ = qgetenv("QT_SCALE_FACTOR");
+    // These need the window, not a screen.
+    if (options_.version || options_.listSettings || options_.check) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (set == OptionSet::Menu) {
+            // The menu has no settings: nothing more to check.
+            print(stdout, options_.version ? versionText(program) : checkedText());
+            status_ = 0;
+        }
+        return;
+    }
+    if (!hasScreen(arguments)) {
+        print(stderr, noScreenText(program));
+        status_ = kNoScreenStatus;
+    }
+}
+
+bool CommandLine::zoomNeedsScreen() const {
+    return !finished() && !options_.version && !options_.listSettings && !options_.check &&
+           (options_.zoomFit || zoom_ > kSmallestZoom);
+}
+
+void CommandLine::fitZoom(int argc, char** argv,
+                          const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
+    // The application object takes Qt's own options out of the arguments it is given: the real
+    // one, made next, must still see them.
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QApplication measuring(count, arguments.data());
+    const std::unique_ptr<QWidget> window = makeWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // A framed window gets the desktop's title bar and borders, which the zoom does not scale;
+    // they are only known once the window is shown, so this leaves room for a usual frame.
+    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint) &&
+                        QGuiApplication::platformName() != u"offscreen"_s;
+    const QSize frame = framed ? kAssumedWindowFrame : QSize(0, 0);
+    const double largest = options_.zoomFit ? kLargestZoom : zoom_;
+    const double fitting =
+        fittingZoom(window->size(), frame, screen->availableGeometry().size(), largest);
+    if (!options_.zoomFit && fitting < zoom_)
+        print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
+    zoom_ = fitting;
+}
+
+void CommandLine::setApplicationScale() const {
+    if (zoom_ == 1) return;
+    // The desktop's own factor is the base the zoom multiplies.
+    bool ok = false;
+    const double desktop = desktopScale_ ? desktopScale_->toDouble(&ok) : 1;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom_ * (ok && desktop > 0 ? desktop : 1)));
+}
+
+void CommandLine::restoreDesktopScale() const {
+    if (desktopScale_)
+        qputenv("QT_SCALE_FACTOR", *desktopScale_);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
 }
 
 std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& groups) const {
+    if (options_.version) {
+        print(stdout, versionText(program_, versionInCaption(window.windowTitle())));
+        return 0;
+    }
     const QList<Setting> settings = describeSettings(window, groups);
     if (options_.listSettings) {
         print(stdout, settingsListText(program_, settings));
@@ -115,23 +185,52 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
         print(stderr, withNewline(refused));
         return kRefusedStatus;
     }
+    if (options_.check) {
+        print(stdout, checkedText());
+        return 0;
+    }
     applyPresets(window, options_.presets, groups);
     if (options_.lock) new SettingsLock(window, groups); // owned by the window
+    if (zoom_ != 1) keepOnScreen(window, zoom_);
     return std::nullopt;
 }
 
 QStringList CommandLine::passedOn() const {
-    QStringList passed;
-    if (options_.zoom) passed << u"--zoom"_s << options_.zoomText;
-    if (options_.accessible) passed << u"--accessible"_s;
-    return passed;
+    QStringList arguments;
+    if (!options_.zoomText.isEmpty()) arguments << u"--zoom"_s << options_.zoomText;
+    if (options_.accessible) arguments << u"--accessible"_s;
+    return arguments;
+}
+
+bool hasScreen(const QStringList& arguments) {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == u"-platform"_s || arguments[i] == u"--platform"_s)
+            platform = arguments[i + 1];
+    // A list of platforms is tried in turn; a name may carry options after a colon.
+    const QStringList candidates =
+        platform.isEmpty() ? QStringList{u"wayland"_s, u"xcb"_s} : platform.split(u';');
+    for (const QString& candidate : candidates) {
+        const QString name = candidate.section(u':', 0, 0).trimmed();
+        if (name == u"xcb"_s) {
+            if (!qEnvironmentVariableIsEmpty("DISPLAY")) return true;
+        } else if (name.startsWith(u"wayland"_s)) {
+            if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+        } else if (!name.isEmpty()) {
+            return true; // offscreen, a framebuffer, a remote screen: Qt's own to judge
+        }
+    }
+    return false;
 }
 
 QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
+    QList<QWidget*> found;
+    for (const QString& name : groups)
+        if (QWidget* group = window.findChild<QWidget*>(name)) found << group;
+    for (QWidget* group : window.findChildren<QWidget*>())
+        if (isSettingsGroup(group) && !found.contains(group)) found << group;
     QList<QWidget*> controls;
-    for (const QString& name : groups) {
-        QWidget* group = window.findChild<QWidget*>(name);
-        if (!group) continue;
+    for (QWidget* group : std::as_const(found)) {
         for (QWidget* w : group->findChildren<QWidget*>())
             if (qobject_cast<SettingsField*>(w) || isSettingsButton(w)) controls << w;
     }
@@ -148,19 +247,38 @@ QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {
             s.caption = fieldCaption(window, field);
             s.value = field->text();
             s.maxLength = field->maxLength();
+            const SettingsField::Range range = field->presetRange();
+            s.minimum = range.minimum;
+            s.maximum = range.maximum;
+            s.meanings = range.meanings;
         } else {
             auto* button = static_cast<QAbstractButton*>(w);
             s.kind =
                 qobject_cast<QRadioButton*>(w) ? Setting::Kind::Radio : Setting::Kind::CheckBox;
             s.caption = plainCaption(button->text());
             if (s.caption.isEmpty()) s.caption = plainCaption(button->accessibleName());
+            if (const QVariant own = w->property(kSettingCaption); own.isValid())
+                s.caption = own.toString();
             s.value = buttonValue(button);
-            if (s.kind == Setting::Kind::Radio) s.group = groupOf(button);
+            if (s.kind == Setting::Kind::Radio) {
+                s.group = groupOf(button);
+                s.together = Setting::Together::OneOf;
+            } else if (const QStringList set = boxSetOf(button); !set.isEmpty()) {
+                s.group = set.join(u'/');
+                s.together = boxSetRule(button);
+                s.groupNames = set;
+            }
         }
         // A box the window keeps out of the pupil's reach from the start stays as it is.
         if (!w->isEnabled()) s.kind = Setting::Kind::Fixed;
         settings << s;
     }
+    // The radio buttons of one set, named together.
+    for (Setting& s : settings)
+        if (s.kind == Setting::Kind::Radio)
+            for (const Setting& other : settings)
+                if (other.kind == Setting::Kind::Radio && other.group == s.group)
+                    s.groupNames << other.name;
     return settings;
 }
 
@@ -184,10 +302,14 @@ void applyFieldValue(SettingsField* field, const QString& value) {
 }
 
 void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringList& groups) {
-    // The boxes first: they can show a field (Delen's digits after the comma).
-    for (const Preset& p : presets)
-        if (auto* button = qobject_cast<QAbstractButton*>(findControl(window, groups, p.name)))
-            button->setChecked(p.value == u"on"_s);
+    // The boxes first: they can show a field (Delen's digits after the comma). Those turned on
+    // before those turned off, so that a box can go once another of its set is on, whatever the
+    // order of the presets.
+    for (const QString& value : {u"on"_s, u"off"_s})
+        for (const Preset& p : presets)
+            if (auto* button = qobject_cast<QAbstractButton*>(findControl(window, groups, p.name));
+                button && p.value == value)
+                button->setChecked(p.value == u"on"_s);
     for (const Preset& p : presets)
         if (auto* field = qobject_cast<SettingsField*>(findControl(window, groups, p.name)))
             applyFieldValue(field, p.value);

@@ -5,10 +5,12 @@
 #include "commandline.h"
 #include "identity.h"
 #include "look.h"
+#include "scaledaccessible.h"
 
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 
 namespace frame {
@@ -24,13 +26,18 @@ struct ProgramStart {
 };
 
 template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
-    const CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
+    CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
     if (commandLine.finished()) return commandLine.exitStatus();
+    if (commandLine.zoomNeedsScreen())
+        commandLine.fitZoom(argc, argv, [] { return std::make_unique<Window>(); });
     startReadingFontConfiguration();
+    commandLine.setApplicationScale();
     QApplication app(argc, argv);
+    commandLine.restoreDesktopScale();
     prepareApplication(app);
     setProgramIdentity(start.name);
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
+    reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
     Window window;
     if (start.centred) centreOnScreen(&window);
     if (const auto status = commandLine.applyTo(window, start.settingsGroups)) return *status;

@@ -46,6 +46,7 @@ struct FrameLayout {
     QRect infoImage{787, 41, 40, 40};    // in the settings group
     QRect info{272, 42, 585, 384};
     QString timerCaption = QStringLiteral("Timer (minuten) :");
+    QString timerCaptionName = QStringLiteral("TimerMinutenLabel"); // in the window layout
     int timerMinutesLength = 3;
 };
 
@@ -62,22 +63,17 @@ public:
     ClickableImage* Image4 = nullptr; // stop
     ClickableImage* Image3 = nullptr; // printer
     ClickableImage* Image1 = nullptr; // info
-    QPushButton* OKKnop1 = nullptr;   // RESET
-    QLabel* KlokVenster = nullptr;
-    QPushButton* Startknop = nullptr;
     QFrame* Panel1 = nullptr;
     QPushButton* VolgendeOefening = nullptr;
     QPushButton* Kontroleer = nullptr;
     ScorePanel* Panel2 = nullptr;
     HelpBar* Help = nullptr;
-    ResultPanel* Panel3 = nullptr;
     InfoPanel* Info = nullptr;
     SettingsField* TimerMinuten = nullptr;
     QLabel* TimerMinutenLabel = nullptr;
-    // The timed mode, which owns Startknop, OKKnop1, KlokVenster, Panel3 and the countdown.
+    // The timed mode, which owns Startknop, OKKnop1 (RESET), KlokVenster, Panel3 and the
+    // countdown with its timer Timer1.
     TimedRun* timedRun = nullptr;
-    Countdown* countdown = nullptr;
-    QTimer* Timer1 = nullptr; // the countdown's timer
 
     SeriesScore score;
 
@@ -124,8 +120,6 @@ protected:
     Clock& clock() { return services_.clock(); }
     RandomSource& random() { return services_.random(); }
 
-    void showEvent(QShowEvent* e) override;
-
 private:
     void setMark(int row, bool right);
     void startTimedSheet();
@@ -138,7 +132,6 @@ private:
     std::function<void(int)> takeWorksheetRow_;
     std::function<QString(Sheet, const QString&)> pageText_;
     OwnedServices services_;
-    bool activated_ = false;
 };
 
 } // namespace frame

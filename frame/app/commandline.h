@@ -1,0 +1,146 @@
+#pragma once
+// The command line of a program of the suite, read in main() in steps: before the application
+// object is made (help, a refused option, a start without a screen), the zoom (Qt must know it
+// before it makes its first window, and fitting it to the screen needs the window measured in an
+// application object of its own), and once the window is made, before it is shown (the version,
+// the list of settings, the check, the presets and the lock). Without any option nothing changes.
+//
+//     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
+//     if (commandLine.finished()) return commandLine.exitStatus();
+//     if (commandLine.zoomNeedsScreen())
+//         commandLine.fitZoom(argc, argv, [] { return std::make_unique<delen::TForm1>(); });
+//     commandLine.setApplicationScale();
+//     QApplication app(argc, argv);
+//     commandLine.restoreDesktopScale();
+//     delen::TForm1 window;
+//     if (const auto status = commandLine.applyTo(window)) return *status;
+//     window.show();
+
+#include "options.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace frame {
+
+class SettingsField;
+
+// The settings group of every exercise window.
+QStringList defaultSettingsGroups();
+
+// The room left for the desktop's title bar and borders around a framed window when the zoom is
+// fitted to the screen (at the desktop's own scale): they are only known once a window is shown.
+inline constexpr QSize kAssumedWindowFrame{8, 40};
+
+class CommandLine {
+public:
+    // Reads the command line. Help is printed here, and a refused option or a start without a
+    // screen is reported on standard error; finished() then tells main() to end with
+    // exitStatus(). The version, the list of settings and the check need the window but no
+    // screen: they run offscreen.
+    CommandLine(int argc, char** argv, const QString& program, OptionSet set = OptionSet::Program,
+                const QString& example = {});
+
+    bool finished() const { return status_.has_value(); }
+    int exitStatus() const { return status_.value_or(0); }
+    const Options& options() const { return options_; }
+
+    // Whether the zoom asked for depends on the screen: --zoom fit, or a factor above 1 that may
+    // not fit.
+    bool zoomNeedsScreen() const;
+    // Makes the window in an application object of its own, at the desktop's own scale, and
+    // settles the zoom: the largest factor at which the window (with its frame) fits the
+    // available area of its screen, for fit; for a factor, that factor or, when it does not fit,
+    // the largest that does, with one line on standard error.
+    void fitZoom(int argc, char** argv,
+                 const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+    // The zoom settled on (1 without --zoom).
+    double zoom() const { return zoom_; }
+
+    // Around the making of the application object: Qt reads its scale factor there. The desktop's
+    // own factor stays the base the zoom multiplies; afterwards the environment is the desktop's
+    // again, so that a program started from here gets the desktop's factor, not this one.
+    void setApplicationScale() const;
+    void restoreDesktopScale() const;
+
+    // With the window made and not yet shown: prints the version or its settings
+    // (--list-settings) and returns 0, or checks the presets against its settings and refuses
+    // them (a message on standard error, kRefusedStatus); with --check it prints "in orde" and
+    // returns 0, else it applies them and the lock. Returns a status when the program ends here.
+    std::optional<int> applyTo(QWidget& window,
+                               const QStringList& groups = defaultSettingsGroups()) const;
+
+    // The arguments the menu passes to every program it starts: its own --zoom as given (fit
+    // too: each program fits itself), or nothing.
+    QStringList passedOn() const;
+
+private:
+    QString program_;
+    Options options_;
+    std::optional<int> status_;
+    double zoom_ = 1;
+    std::optional<QByteArray> desktopScale_; // QT_SCALE_FACTOR as the desktop set it
+};
+
+// Whether this start has a screen to show a window on: the platform Qt will use (from -platform,
+// QT_QPA_PLATFORM or the desktop's default) and the display it needs.
+bool hasScreen(const QStringList& arguments);
+
+// The property by which a settings control whose caption does not say what it sets (a radio button
+// captioned only "UU") gives the caption that lists of settings show instead.
+inline constexpr char kSettingCaption[] = "settingCaption";
+
+// The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
+// settings groups (those named, found by their layout names, and every group made by
+// addSettingsGroup), in the order they were made.
+QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups);
+// The same as the command line describes them, with their present values as defaults.
+QList<Setting> describeSettings(QWidget& window, const QStringList& groups);
+
+// Applies checked presets as a pupil would: the boxes first, each as a click (its rule runs),
+// then each field as a click, the value typed and the field left (its checks and clamps run). A
+// field that is hidden at the time takes the value as its text, to be read when it shows.
+void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringList& groups);
+void applyFieldValue(SettingsField* field, const QString& value);
+
+// Keeps a window's settings as they are for as long as it lives: every settings control (and
+// every shortcut in the settings groups that changes them) is disabled and stays disabled, also
+// when the window enables the group or the control again; a value the window changes in code (a
+// RESET that empties the timer) is put back right after, as the pupil would have set it.
+class SettingsLock : public QObject {
+    Q_OBJECT
+public:
+    SettingsLock(QWidget& window, const QStringList& groups);
+
+    // The locked value of each setting, by layout name ("on"/"off" for boxes).
+    QList<Preset> lockedValues() const;
+    // The values the controls hold now, in the same order.
+    QList<Preset> presentValues() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void scheduleRestore();
+    void restore();
+
+    struct Locked {
+        QPointer<QWidget> control;
+        QString value;
+    };
+    QPointer<QWidget> window_;
+    std::vector<Locked> locked_;
+    bool restoring_ = false;
+    bool scheduled_ = false;
+};
+
+} // namespace frame

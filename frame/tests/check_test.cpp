@@ -1,0 +1,102 @@
+// The programs as an IT person meets them over ssh or in a script, with no screen at all: --check
+// answers for a whole command line as a start would, and a normal start says in one line that it
+// needs a screen, instead of the toolkit's abort.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out, err;
+};
+
+Outcome runWithoutScreen(const QString& program, const QStringList& arguments) {
+    static QTemporaryDir runtime; // a session's own folder, as a login over ssh has one
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString delen = QStringLiteral(DELEN_PROGRAM);
+const QString honderdveld = QStringLiteral(HONDERDVELD_PROGRAM);
+const QString menu = QStringLiteral(REKENEN_PROGRAM);
+
+TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
+    const QString noScreen = u": dit programma heeft een scherm nodig, maar er is er geen (DISPLAY "
+                             u"en WAYLAND_DISPLAY zijn niet gezet). Met --check wordt de "
+                             u"opdrachtregel zonder scherm gecontroleerd.\n"_s;
+    const struct {
+        QString program;
+        QStringList arguments;
+        int status;
+        QString out, err;
+    } cases[] = {
+        {delen, {u"--check"_s}, 0, u"in orde\n"_s, {}},
+        {delen,
+         {u"--set"_s, u"Term2=5"_s, u"--set"_s, u"Negatief=on"_s, u"--lock"_s, u"--zoom"_s,
+          u"fit"_s, u"--check"_s},
+         0,
+         u"in orde\n"_s,
+         {}},
+        {honderdveld,
+         {u"--check"_s, u"--set=Level=3"_s, u"--zoom"_s, u"1,5"_s},
+         0,
+         u"in orde\n"_s,
+         {}},
+        {menu, {u"--zoom"_s, u"fit"_s, u"--check"_s}, 0, u"in orde\n"_s, {}},
+        // Refused as a start would refuse it, with the same message.
+        {delen,
+         {u"--set"_s, u"Term2=tien"_s, u"--check"_s},
+         2,
+         {},
+         u"Delen: Term2 (Max. Deler) is een getalveld en neemt een geheel getal van hoogstens 6 "
+         u"tekens, niet 'tien'.\nZie 'Delen --list-settings'.\n"_s},
+        {delen,
+         {u"--check"_s, u"--set"_s, u"Deler=5"_s},
+         2,
+         {},
+         u"Delen: 'Deler' is geen instelling van Delen.\nZie 'Delen --list-settings'.\n"_s},
+        {delen,
+         {u"--check"_s, u"--zoom"_s, u"5"_s},
+         2,
+         {},
+         u"Delen: --zoom neemt fit of een getal van 1 tot en met 4 (bijvoorbeeld 1,5 of 2), niet "
+         u"'5'.\nZie 'Delen --help'.\n"_s},
+        {menu,
+         {u"--check"_s, u"--lock"_s},
+         2,
+         {},
+         u"Rekenen: onbekende optie '--lock'.\nZie 'rekenen --help'.\n"_s},
+        // A start, not a check: no screen, one line, status 1.
+        {delen, {}, 1, {}, u"Delen"_s + noScreen},
+        {delen, {u"--set"_s, u"Term2=5"_s, u"--lock"_s}, 1, {}, u"Delen"_s + noScreen},
+        {menu, {u"--zoom"_s, u"2"_s}, 1, {}, u"Rekenen"_s + noScreen},
+        // What needs no window on the screen still works.
+        {delen,
+         {u"--version"_s},
+         0,
+         u"Delen v.7.01 (Rekenen %1)\n"_s.arg(QStringLiteral(REKENEN_VERSION)),
+         {}},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = runWithoutScreen(c.program, c.arguments);
+        const std::string line = (c.program + u' ' + c.arguments.join(u' ')).toStdString();
+        EXPECT_EQ(run.status, c.status) << line;
+        EXPECT_EQ(run.out, c.out) << line;
+        EXPECT_EQ(run.err, c.err) << line;
+    }
+}
+
+} // namespace
