@@ -76,7 +76,7 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     keys->setExercise([this] {
         QList<QWidget*> part;
         for (int row = 1; row <= rows_; ++row) part << answer(row);
-        part << Kontroleer << VolgendeOefening << Startknop << OKKnop1;
+        part << Kontroleer << VolgendeOefening << timedRun->Startknop << timedRun->OKKnop1;
         return part;
     });
 

@@ -1,21 +1,35 @@
 #include "keyboard.h"
 
-#include "commandline.h"
 #include "controls.h"
 #include "look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
 
 namespace frame {
 
 namespace {
+
+// The settings controls of the groups: numeric fields, check boxes and radio buttons, in the order
+// they were made (as the command line lists them).
+QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
+    QList<QWidget*> controls;
+    for (const QString& name : groups)
+        if (QWidget* group = window.findChild<QWidget*>(name))
+            for (QWidget* w : group->findChildren<QWidget*>())
+                if (qobject_cast<SettingsField*>(w) || qobject_cast<QCheckBox*>(w) ||
+                    qobject_cast<QRadioButton*>(w))
+                    controls << w;
+    return controls;
+}
 
 bool contains(QWidget* member, QWidget* w) {
     return w && (member == w || member->isAncestorOf(w));
@@ -57,7 +71,7 @@ QList<QWidget*> clickOnlyControls(QWidget* window, const QStringList& groups) {
 } // namespace
 
 KeyboardAccess::KeyboardAccess(QWidget* window)
-    : QObject(window), window_(window), groups_(defaultSettingsGroups()) {
+    : QObject(window), window_(window), groups_{QStringLiteral("Instellingen")} {
     setObjectName(QStringLiteral("KeyboardAccess"));
     qApp->installEventFilter(this);
 }
