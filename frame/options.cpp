@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "keys.h"
 #include "numbers.h"
 
 #include <QCommandLineParser>
@@ -219,6 +220,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     const QCommandLineOption adaptive(u"adaptive"_s);
     const QCommandLineOption remember(u"remember"_s);
     const QCommandLineOption forget(u"forget"_s);
+    const QCommandLineOption accessible(u"accessible"_s);
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
@@ -226,6 +228,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     parser.addOption(adaptive);
     parser.addOption(remember);
     parser.addOption(forget);
+    parser.addOption(accessible);
     if (set == OptionSet::Program) {
         parser.addOption(preset);
         parser.addOption(list);
@@ -261,6 +264,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
 
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
+    options.accessible = parser.isSet(accessible);
     options.check = parser.isSet(check);
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
@@ -406,6 +410,12 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
     t += u"  --check               Controleert de opdrachtregel zoals een start dat doet,\n"
          u"                        zonder venster en zonder scherm: toont \"in orde\"\n"
          u"                        (afsluitstatus 0) of de melding (afsluitstatus 2).\n"_s;
+    t += u"  --accessible          Voor een leerling die meer nodig heeft: elke instelling en\n"
+         u"                        elk prentje met Tab bereikbaar, een oordeel ook als teken\n"
+         u"                        (\u2713 / \u2717) naast de kleur, teksten met meer contrast,\n"
+         u"                        en de hulpbalk volgt ook het toetsenbord.\n"_s;
+    if (set == OptionSet::Menu)
+        t += u"                        Het menu geeft --accessible door aan elk programma.\n"_s;
     t += u"\nVoorbeelden:\n"_s;
     if (set == OptionSet::Program) {
         t += u"  %1 --list-settings\n"_s.arg(command);
@@ -414,6 +424,7 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
         t += u"  %1 --adaptive --remember\n"_s.arg(command);
     }
     t += u"  %1 --zoom fit\n"_s.arg(command);
+    if (set == OptionSet::Program) t += keysHelpText();
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);
     return t;
 }

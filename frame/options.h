@@ -38,6 +38,7 @@ struct Options {
     bool version = false;
     bool listSettings = false;
     bool lock = false;
+    bool accessible = false; // --accessible: every control by keyboard, verdicts also in signs
     bool check = false; // check the command line as a start would, and stop
     std::optional<double> zoom;
     bool zoomFit = false; // --zoom fit: the largest factor at which the window fits its screen

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -65,6 +67,13 @@ void Cell::focusInEvent(QFocusEvent* e) {
     if (hasSelectedText()) deselect();
 }
 
+void Cell::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && spaceChooses &&
+        spaceChooses())
+        return;
+    EventEdit::keyPressEvent(e);
+}
+
 void Cell::paintEvent(QPaintEvent* e) {
     // Without text and without the caret the line edit itself draws nothing on this background,
     // and most cells are like that: one painter for them, and no font set up for an empty board.
@@ -77,6 +86,13 @@ void Cell::paintEvent(QPaintEvent* e) {
     if (plain) p.fillRect(rect(), background_);
     p.setPen(hasFocus() ? colour::black : kCellBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The verdict also as a sign in the corner, not by its colour alone.
+    if (accessibleLook() && (background_ == colour::lime || background_ == colour::red)) {
+        p.setFont(sansFont(11));
+        p.setPen(colour::black);
+        p.drawText(rect().adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop,
+                   background_ == colour::lime ? kRightSign : kWrongSign);
+    }
 }
 
 void WrappingButton::paintEvent(QPaintEvent*) {
@@ -132,6 +148,19 @@ TForm1::TForm1(Services services, QWidget* parent)
     applyTexts();
 
     connect(StopKnop, &ClickableImage::clicked, this, &QWidget::close);
+    KeyboardAccess* keys = keyboardOf(this);
+    keys->bind(KeyAction::Stop, StopKnop);
+    keys->bind(KeyAction::Next, VolgendeOpgave);
+    keys->bindHold(
+        KeyAction::Check, Controleer, [this] { ControleerMouseDown(); },
+        [this] { ControleerMouseUp(); });
+    keys->setExercise([this] {
+        QList<QWidget*> part;
+        for (int k = 1; k <= kCells; ++k)
+            if (looks_[k].enabled) part << Edit[k];
+        part << VolgendeOpgave << Controleer << Startknop << ResetKnop;
+        return part;
+    });
 
     // FormCreate
     NewSeries();
@@ -230,7 +259,11 @@ void TForm1::buildBoard() {
         Edit[k] = cell;
         looks_[k] = {colour::navy, false, false};
         connect(cell, &EventEdit::clicked, this, [this, k] { SelectCell(k); });
-        connect(cell, &EventEdit::enterPressed, this, &TForm1::FocusNextWhiteCell);
+        // In mode 5 Space or Enter on a cell chooses it, as a click does.
+        cell->spaceChooses = [this, k] { return chooseByKey(k); };
+        connect(cell, &EventEdit::enterPressed, this, [this, k] {
+            if (!chooseByKey(k)) FocusNextWhiteCell();
+        });
     }
 
     Opgave = addLabel(Panel4, QStringLiteral("Opgave"), QString(), 455, 181, sansFont(19),
@@ -404,6 +437,12 @@ void TForm1::SelectCell(int k) {
     resetBoardCells(); // wipes every typed text and hides the operations until the next task
     Opgave->show();
     setCell(k, colour::white, false);
+}
+
+bool TForm1::chooseByKey(int k) {
+    if (mode_ != 5 || !looks_[k].enabled) return false;
+    SelectCell(k);
+    return true;
 }
 
 int TForm1::CheckBoard() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -34,9 +35,12 @@ public:
     // change.
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
+    // Space on the cell: true when the window took it as choosing the cell.
+    std::function<bool()> spaceChooses;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -139,6 +143,7 @@ private:
     void setCell(int k, const QColor& background, bool enabled);
     void openCell(int k);
     bool canTakeFocus(int k) const;
+    bool chooseByKey(int k); // mode 5: the cell is chosen (true), else nothing happens
     Operations operations() const;
     void resetBoardCells();
 

@@ -3,6 +3,7 @@
 #include "look.h"
 #include "texts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,6 +47,11 @@ void Knob::paintEvent(QPaintEvent*) {
     p.setPen(QPen(colour::black, 1));
     p.setBrush(brush_);
     p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+    // The verdict also as a sign on the knob, not by its colour alone.
+    if (accessibleLook() && (brush_ == colour::lime || brush_ == colour::red)) {
+        p.setFont(sansFont(11));
+        p.drawText(rect(), Qt::AlignCenter, brush_ == colour::lime ? kRightSign : kWrongSign);
+    }
 }
 
 void Knob::mousePressEvent(QMouseEvent* e) {
@@ -108,9 +114,13 @@ ClockDial::ClockDial(const ClockGeometry& clock, QWidget* parent) : QWidget(pare
     knobs_ = {new Knob(QStringLiteral("UurWijzerKnop"), this),
               new Knob(QStringLiteral("MinutenWijzerKnop"), this),
               new Knob(QStringLiteral("SecondenWijzerKnop"), this)};
+    const std::array<QString, 3> knobNames{QStringLiteral("Uurwijzer"),
+                                           QStringLiteral("Minutenwijzer"),
+                                           QStringLiteral("Secondewijzer")};
     for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) {
         Knob* k = knob(h);
         k->installEventFilter(this);
+        k->setAccessibleName(knobNames[slot(h)]); // one name each, before the shared hint
         setHint(k, kKnobHint);
         connect(k, &Knob::pressed, this, [this, h] { Q_EMIT knobPressed(h); });
     }
@@ -223,6 +233,67 @@ void ClockDial::paintEvent(QPaintEvent*) {
         p.setPen(QPen(l.colour, penWidth(h), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(l.tip) + QPointF(0.5, 0.5), centre);
     }
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(colour::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+int ClockDial::markOf(Hand hand) const {
+    return hand == Hand::Hour ? 5 * this->hand(hand) : this->hand(hand);
+}
+
+void ClockDial::keyPressEvent(QKeyEvent* e) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QWidget::keyPressEvent(e);
+    std::optional<Hand> pick;
+    switch (e->key()) {
+    case Qt::Key_U:
+        pick = Hand::Hour;
+        break;
+    case Qt::Key_M:
+        pick = Hand::Minute;
+        break;
+    case Qt::Key_S:
+        pick = Hand::Second;
+        break;
+    default:
+        break;
+    }
+    if (pick) {
+        if (knob(*pick)->isVisible()) Q_EMIT knobPressed(*pick);
+        return;
+    }
+    int marks = 0;
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        marks = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        marks = -1;
+        break;
+    case Qt::Key_PageUp:
+        marks = 5;
+        break;
+    case Qt::Key_PageDown:
+        marks = -5;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!pickedUp_) return QWidget::keyPressEvent(e);
+        Q_EMIT markClicked(markOf(*pickedUp_));
+        return;
+    default:
+        return QWidget::keyPressEvent(e);
+    }
+    if (!pickedUp_) return;
+    // As the mouse moves it: to the next mark the hand can stand on, the hour hand on the hours.
+    const int step = *pickedUp_ == Hand::Hour ? 5 : 1;
+    Q_EMIT pointedAt(((markOf(*pickedUp_) + marks * step) % kMarkCount + kMarkCount) % kMarkCount);
 }
 
 int ClockDial::markUnder(const QPoint& globalPos) const {

@@ -3,7 +3,10 @@
 // as lines to the centre, and the knobs the pupil picks a hand up by. It draws from what it is
 // given and from nothing else: the hand values, whether the second hand shows, whether the hour
 // hand is corrected by the minutes, which hand is picked up, whether the knobs show, their brushes
-// and the numeral style. What the pupil does on it comes out as signals.
+// and the numeral style. What the pupil does on it comes out as signals, from the mouse or, when
+// the dial has the focus, from the keys: U, M or S picks up the hour, minute or second hand, the
+// arrow keys move the picked-up hand to the next mark it can stand on (Page Up and Page Down five
+// of them), and Space or Enter puts it down there.
 
 #include "clockface.h"
 
@@ -87,9 +90,11 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     static int slot(Hand hand);
+    int markOf(Hand hand) const; // the mark the hand points at
     void redraw(Hand hand);
     void redrawAll();
     int markUnder(const QPoint& globalPos) const;

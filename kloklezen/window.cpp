@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         Tasks->setPage(TaskPanel::Page::Choice);
         startExercise();
     });
+    keyboardOf(this)->bind(KeyAction::Stop, Image4);
 
     // FormCreate
     NewSeries();
@@ -107,6 +109,8 @@ TForm1::TForm1(Services services, QWidget* parent)
     // The time of day at once, then just after every whole second.
     showLiveTime(true);
     armLiveClock();
+    // The keyboard starts where an exercise begins.
+    DigitaalAnaloog->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() {

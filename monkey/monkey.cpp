@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "controls.h"
+#include "keys.h"
 #include "numbers.h"
 #include "sheetwindow.h"
 
@@ -457,6 +458,7 @@ private:
                   Qt::KeyboardModifiers mods = {});
     void editKey();
     void holdKey();
+    void actionKey();
     void tickClock();
     void jumpClock();
     void waitRealTime();
@@ -513,6 +515,7 @@ const Run::Event Run::kEvents[] = {
     {u"right click", 30, &Run::rightClick},
     {u"middle click", 15, &Run::middleClick},
     {u"menu key", 10, &Run::menuKey},
+    {u"action key", 40, &Run::actionKey},
 };
 
 const Run::Event& Run::drawEvent() {
@@ -969,6 +972,54 @@ void Run::editKey() {
     }
     note(u"key %1 in %2"_s.arg(what, describe(Pupil::keyTarget())));
     pupil_.key(e.key, QString::fromUtf16(e.text), e.mods);
+}
+
+// The keys every program adds for its buttons and pictures, F6 between the parts of the window,
+// what moves and acts inside a part, and the keys of the clock; now and then the check key held
+// down, repeating, and let go. The stop key closes the window, as rarely as a close does.
+void Run::actionKey() {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char16_t* text;
+    };
+    static const Key keys[] = {
+        {frame::keyFor(frame::KeyAction::Info), {}, u""},
+        {frame::keyFor(frame::KeyAction::Check), {}, u""},
+        {frame::keyFor(frame::KeyAction::Next), {}, u""},
+        {frame::keyFor(frame::KeyAction::Start), {}, u""},
+        {frame::keyFor(frame::KeyAction::Reset), {}, u""},
+        {frame::keyFor(frame::KeyAction::Print), {}, u""},
+        {frame::kPartKey, {}, u""},
+        {frame::kPartKey, Qt::ShiftModifier, u""},
+        {Qt::Key_Space, {}, u" "},
+        {Qt::Key_Up, {}, u""},
+        {Qt::Key_Down, {}, u""},
+        {Qt::Key_PageUp, {}, u""},
+        {Qt::Key_PageDown, {}, u""},
+        {Qt::Key_U, {}, u"u"},
+        {Qt::Key_M, {}, u"m"},
+        {Qt::Key_S, {}, u"s"},
+    };
+    if (chance(1)) {
+        pressKey(u"key Stop in "_s, frame::keyFor(frame::KeyAction::Stop), QString());
+        return;
+    }
+    if (chance(10)) {
+        const Qt::Key check = frame::keyFor(frame::KeyAction::Check);
+        const int repeats = 1 + draw(10);
+        note(u"hold the check key for %1 repeats in %2"_s.arg(repeats).arg(
+            describe(Pupil::keyTarget())));
+        for (int i = 0; i < repeats; ++i) {
+            pupil_.keyPress(check, QString(), {}, i > 0);
+            settle();
+        }
+        pupil_.keyRelease(check, QString(), {});
+        return;
+    }
+    const Key& k = keys[draw(int(std::size(keys)))];
+    pressKey(u"key %1 in "_s.arg(QKeySequence(k.key | k.mods).toString()), k.key,
+             QString::fromUtf16(k.text), k.mods);
 }
 
 // A key held down: the platform repeats it until it is let go.

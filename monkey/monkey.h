@@ -1,10 +1,10 @@
 #pragma once
 // Random-event runs over a window: from a fixed seed, thousands of things a pupil can do (clicks,
 // double clicks, right and middle clicks, context menus, holding the button, typed characters of
-// every kind, Enter, Escape, Tab, Backspace, held keys, mouse moves, switching to another window,
-// closing the window) and timer ticks on a hand-moved clock that jumps past time-outs. After every
-// event the invariants of every window are checked. A failure names the program, the seed and the
-// event, with the events that led to it and how to replay the run.
+// every kind, Enter, Escape, Tab, Backspace, held keys, the action keys and F6, mouse moves,
+// switching to another window, closing the window) and timer ticks on a hand-moved clock that jumps
+// past time-outs. After every event the invariants of every window are checked. A failure names the
+// program, the seed and the event, with the events that led to it and how to replay the run.
 
 #include "programs.h"
 

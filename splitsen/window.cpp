@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -136,6 +137,18 @@ void TForm1::buildExercise() {
     VolgendeOefening->setFocusPolicy(Qt::ClickFocus); // no tab stop
     VolgendeOefening->setCursor(Qt::ArrowCursor);
     connect(VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
+    if (accessibleLook()) {
+        // The verdict also in a word and a sign beside the coloured answer, while "?" is held.
+        Oordeel = addLabel(Panel1, QStringLiteral("Oordeel"), QString(), 454, 238,
+                           arialFont(19, Bold), colour::black, 88, 32);
+        Oordeel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    KeyboardAccess* keys = keyboardOf(this);
+    keys->setSettingsGroups({QStringLiteral("GroupBox1")});
+    keys->bindHold(
+        KeyAction::Check, Label3, [this] { Label3MouseDown(); }, [this] { Label3MouseUp(); });
+    keys->bind(KeyAction::Next, VolgendeOefening);
+    keys->setExercise([this] { return QList<QWidget*>{RechterSplitsgetal, VolgendeOefening}; });
     // Enter in the answer acts as the OK button, so that a pupil can work from the keyboard.
     connect(RechterSplitsgetal, &EventEdit::enterPressed, this, [this] {
         if (!Info->isVisible()) VolgendeOefening->click();
@@ -220,8 +233,14 @@ void TForm1::showExerciseNumber(int number) {
 
 void TForm1::setAnswerBackground(const QColor& c) {
     QPalette p = RechterSplitsgetal->palette();
-    p.setColor(QPalette::Base, c);
+    // Under the accessible look the verdict colours are the nearest that the answer reads on.
+    p.setColor(QPalette::Base,
+               readableColour(c, p.color(QPalette::Text), isLargeText(RechterSplitsgetal->font())));
     RechterSplitsgetal->setPalette(p);
+    if (Oordeel)
+        Oordeel->setText(c == goodColour()    ? kRightSign + QStringLiteral(" goed")
+                         : c == wrongColour() ? kWrongSign + QStringLiteral(" fout")
+                                              : QString());
 }
 
 void TForm1::Label3MouseDown() {

@@ -41,6 +41,7 @@ public:
     frame::EventEdit* RechterSplitsgetal = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* VolgendeOefening = nullptr;
+    QLabel* Oordeel = nullptr; // the verdict as a sign, under the accessible look only
     frame::ScorePanel* Panel2 = nullptr;
     frame::HelpBar* Help = nullptr;
     frame::InfoPanel* Info = nullptr;

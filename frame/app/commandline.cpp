@@ -108,6 +108,8 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         status_ = 0;
         return;
     }
+    // Before the window is made: it is built with the accessible look from the start.
+    if (options_.accessible) setAccessibleLook(true);
     if (options_.zoom) zoom_ = *options_.zoom;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) desktopScale_ = qgetenv("QT_SCALE_FACTOR");
     // These need the window, not a screen.
@@ -232,6 +234,7 @@ QStringList CommandLine::passedOn() const {
     if (!options_.zoomText.isEmpty()) arguments << u"--zoom"_s << options_.zoomText;
     if (options_.adaptive) arguments << u"--adaptive"_s;
     if (options_.remember) arguments << u"--remember"_s;
+    if (options_.accessible) arguments << u"--accessible"_s;
     return arguments;
 }
 

@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -69,6 +70,16 @@ SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services,
     connect(Image4, &ClickableImage::clicked, this, &QWidget::close);
     connect(Kontroleer, &QPushButton::clicked, this, &SheetWindow::CheckSheet);
     connect(VolgendeOefening, &QPushButton::clicked, this, &SheetWindow::VolgendeOefeningClick);
+    KeyboardAccess* keys = keyboardOf(this);
+    keys->bind(KeyAction::Check, Kontroleer);
+    keys->bind(KeyAction::Next, VolgendeOefening);
+    keys->bind(KeyAction::Stop, Image4);
+    keys->setExercise([this] {
+        QList<QWidget*> part;
+        for (int row = 1; row <= rows_; ++row) part << answer(row);
+        part << Kontroleer << VolgendeOefening << timedRun->Startknop << timedRun->OKKnop1;
+        return part;
+    });
 
     // TimerMinuten validates like every field, but any whole number starts a new series.
     connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
@@ -107,6 +118,7 @@ void SheetWindow::attachPrinting(int worksheetRows, std::function<void(int)> tak
     takeWorksheetRow_ = std::move(takeRow);
     pageText_ = std::move(pageText);
     connect(Image3, &ClickableImage::clicked, &printing, &PrintRoute::openDialog);
+    keyboardOf(this)->bind(KeyAction::Print, Image3);
 }
 
 void SheetWindow::afterActivation() {

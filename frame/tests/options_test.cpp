@@ -18,8 +18,20 @@ frame::Options parse(QStringList arguments, OptionSet set = OptionSet::Program) 
 TEST(CommandLine, NoOptionsAsksForNothing) {
     const frame::Options o = parse({});
     EXPECT_TRUE(o.error.isEmpty());
-    EXPECT_FALSE(o.help || o.version || o.listSettings || o.lock || o.zoom);
+    EXPECT_FALSE(o.help || o.version || o.listSettings || o.lock || o.zoom || o.accessible);
     EXPECT_TRUE(o.presets.isEmpty());
+}
+
+TEST(CommandLine, AccessibleForProgramsAndTheMenuAlike) {
+    for (const OptionSet set : {OptionSet::Program, OptionSet::Menu}) {
+        const frame::Options o = parse({u"--accessible"_s, u"--zoom"_s, u"2"_s}, set);
+        ASSERT_TRUE(o.error.isEmpty()) << o.error.toStdString();
+        EXPECT_TRUE(o.accessible);
+        EXPECT_EQ(o.zoom, 2.0);
+    }
+    const frame::Options locked =
+        parse({u"--set"_s, u"Term2=10"_s, u"--lock"_s, u"--accessible"_s});
+    EXPECT_TRUE(locked.error.isEmpty() && locked.accessible && locked.lock);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -334,10 +346,17 @@ TEST(Texts, HelpListsEveryOptionWithAnExample) {
     EXPECT_TRUE(help.contains(u"Delen --set Term2=5 --lock\n"_s));
     EXPECT_TRUE(help.contains(u"Delen --zoom fit"_s));
 
+    // The keys of every program, with the one that moves between the parts of the window.
+    EXPECT_TRUE(help.contains(u"--accessible"_s));
+    for (const QString& key :
+         {u"F1"_s, u"F2"_s, u"F3"_s, u"F4"_s, u"F5"_s, u"F6"_s, u"F7"_s, u"F8"_s})
+        EXPECT_TRUE(help.contains(u"\n  "_s + key)) << key.toStdString();
+
     const QString menu = frame::helpText(u"Rekenen"_s, OptionSet::Menu, {});
     EXPECT_TRUE(menu.startsWith(u"Gebruik: rekenen [opties]"_s));
     EXPECT_TRUE(menu.contains(u"rekenen --zoom fit"_s));
     EXPECT_TRUE(menu.contains(u"--check"_s));
+    EXPECT_TRUE(menu.contains(u"--accessible"_s));
     EXPECT_FALSE(menu.contains(u"--set"_s));
     EXPECT_FALSE(menu.contains(u"--lock"_s));
 }

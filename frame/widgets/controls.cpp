@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <limits>
@@ -32,6 +33,42 @@ void ClickableImage::mouseReleaseEvent(QMouseEvent* e) {
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
+
+namespace {
+bool isActKey(const QKeyEvent* e) {
+    const int key = e->key();
+    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+            key == Qt::Key_Select);
+}
+
+void drawFocusFrame(QWidget* w) {
+    if (!w->hasFocus()) return;
+    QPainter p(w);
+    p.setPen(QPen(colour::black, 1, Qt::DotLine));
+    p.drawRect(w->rect().adjusted(0, 0, -1, -1));
+}
+} // namespace
+
+void ClickableImage::keyPressEvent(QKeyEvent* e) {
+    if (!isActKey(e)) return QLabel::keyPressEvent(e);
+    if (!e->isAutoRepeat()) Q_EMIT clicked();
+}
+
+void ClickableImage::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    drawFocusFrame(this);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* e) {
+    if (!isActKey(e)) return QLabel::keyPressEvent(e);
+    if (!e->isAutoRepeat()) Q_EMIT clicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    drawFocusFrame(this);
 }
 
 void escapeClicks(QWidget* window, QPushButton* button) {

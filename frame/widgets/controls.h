@@ -16,7 +16,8 @@ namespace frame {
 // captioned only "UU") gives the caption that lists of settings show instead.
 inline constexpr char kSettingCaption[] = "settingCaption";
 
-// A picture that reacts to a click (stop, printer and info images).
+// A picture that reacts to a click (stop, printer and info images). Given the focus by the
+// keyboard, it shows a dotted frame and Space or Enter clicks it.
 class ClickableImage : public QLabel {
     Q_OBJECT
 public:
@@ -27,9 +28,12 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
-// A text label that reacts to a left click and never takes the focus (a shortcut written as text).
+// A text label that reacts to a left click and is not in the Tab order (a shortcut written as
+// text). Given the focus by the keyboard, it shows a dotted frame and Space or Enter clicks it.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -39,6 +43,8 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Escape anywhere in `window` clicks `button` while it is shown and enabled: the cancel-button

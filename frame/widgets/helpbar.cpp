@@ -41,6 +41,8 @@ void HelpBar::setClears(QWidget* area) {
 }
 
 bool HelpBar::eventFilter(QObject* watched, QEvent* event) {
+    // Under the accessible look the bar follows the keyboard too: the control given the focus.
+    if (event->type() == QEvent::FocusIn && accessibleLook()) showFor(watched);
     if (event->type() == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);
         const auto* move = static_cast<QMouseEvent*>(event);

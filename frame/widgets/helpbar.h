@@ -1,6 +1,7 @@
 #pragma once
 // The help bar along the bottom of a window: moving the mouse over a control writes that
 // control's explanation, moving it over the empty background clears it, anything else keeps it.
+// Under the accessible look, a control getting the focus writes its explanation as well.
 
 #include <QHash>
 #include <QSet>

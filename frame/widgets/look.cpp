@@ -59,7 +59,90 @@ QFont makeFont(const QString& family, int pixelSize, int style) {
     return f;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
+namespace {
+bool accessible = false;
+const char* const kPartColour = "partTextColour";
+} // namespace
+
+void setAccessibleLook(bool on) {
+    accessible = on;
+}
+
+bool accessibleLook() {
+    return accessible;
+}
+
+bool isLargeText(const QFont& font) {
+    const qreal px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    return px >= 24 || (font.bold() && px >= 18.66);
+}
+
+QColor backgroundBehind(const QWidget* w) {
+    if (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w))
+        return w->palette().color(QPalette::Base);
+    if (qobject_cast<const QPushButton*>(w)) return w->palette().color(QPalette::Button);
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow()) return p->palette().color(QPalette::Window);
+    return colour::buttonFace;
+}
+
+QColor readableColour(const QColor& text, const QColor& background, bool large) {
+    const double needed = large ? 3.0 : 4.5;
+    if (!accessible || contrastRatio(text, background) >= needed) return text;
+    // The same hue and saturation, lighter or darker: the smallest step that reads.
+    const QColor hsl = text.toHsl();
+    const double light = hsl.lightnessF();
+    for (double step = 0.01; step <= 1.0; step += 0.01) {
+        for (const double l : {light - step, light + step}) {
+            if (l < 0 || l > 1) continue;
+            const QColor c = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l);
+            if (contrastRatio(c, background) >= needed) return c.toRgb();
+        }
+    }
+    return contrastRatio(colour::black, background) >= contrastRatio(colour::white, background)
+               ? colour::black
+               : colour::white;
+}
+
+void showVerdictSign(QWidget* control, std::optional<bool> right) {
+    if (!accessible) return;
+    // Just under the control, in its parent or, where that has no room left, under the parent.
+    constexpr int height = 16;
+    QWidget* host = control->parentWidget();
+    QRect place(control->mapTo(host, QPoint(0, control->height())),
+                QSize(control->width(), height));
+    while (!host->rect().contains(place) && !host->isWindow() && host->parentWidget()) {
+        QWidget* inner = host;
+        host = host->parentWidget();
+        place = QRect(control->mapTo(host, QPoint()).x(), inner->geometry().bottom() + 1,
+                      control->width(), height);
+    }
+    const QString name = control->objectName() + QStringLiteral("Oordeel");
+    auto* sign = host->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (!sign) {
+        if (!right) return;
+        sign = new QLabel(host);
+        sign->setObjectName(name);
+        sign->setFont(sansFont(14));
+        sign->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        sign->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setTextColour(sign, colour::black);
+    }
+    sign->setGeometry(place);
+    sign->setText(right ? (*right ? kRightSign : kWrongSign) : QString());
+    sign->setAccessibleName(right ? (*right ? QStringLiteral("goed") : QStringLiteral("fout"))
+                                  : QString());
+    sign->setVisible(right.has_value());
+    sign->raise();
+}
+
+void setTextColour(QWidget* w, const QColor& part) {
+    QColor c = part;
+    if (accessible) {
+        // Kept, so that a new background behind it works it out again.
+        w->setProperty(kPartColour, part);
+        c = readableColour(part, backgroundBehind(w), isLargeText(w->font()));
+    }
     // Typed text only in fields: a check box draws its tick in the text colour.
     const bool field = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
     if (!field && !w->testAttribute(Qt::WA_SetPalette)) {
@@ -148,6 +231,15 @@ void setBackground(QWidget* w, const QColor& c) {
     if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Button, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    if (accessible) {
+        // The texts standing on it, worked out again against it.
+        const QVariant own = w->property(kPartColour);
+        if (own.isValid()) setTextColour(w, own.value<QColor>());
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            const QVariant part = child->property(kPartColour);
+            if (part.isValid()) setTextColour(child, part.value<QColor>());
+        }
+    }
 }
 
 void centreOnScreen(QWidget* window) {

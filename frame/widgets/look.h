@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class QLabel;
@@ -60,6 +61,26 @@ inline QFont sansFont(int pixelSize, int style = Bold) {
 inline QFont arialFont(int pixelSize, int style = Bold) {
     return makeFont(QStringLiteral("Arial"), pixelSize, style);
 }
+
+// The look for a pupil who needs more (the --accessible option), off by default: set before the
+// window is made. Every text colour then reaches the contrast the accessibility guidelines ask
+// against what it stands on (4.5:1, 3:1 for large text), kept as close to its own hue as that
+// allows, and a verdict shown by colour is also shown as a sign.
+void setAccessibleLook(bool on);
+bool accessibleLook();
+// The colour of the text, or under the accessible look the nearest colour of its hue that reads
+// on the background.
+QColor readableColour(const QColor& text, const QColor& background, bool large);
+// Large text as the guidelines count it: 24 px, or 18.66 px bold.
+bool isLargeText(const QFont& font);
+// What a control's text stands on: its own field or button face, or the first filled parent.
+QColor backgroundBehind(const QWidget* w);
+// The signs beside a verdict shown by colour, under the accessible look.
+inline const QString kRightSign = QStringLiteral("\u2713");
+inline const QString kWrongSign = QStringLiteral("\u2717");
+// Under the accessible look, the sign of a verdict shown by the control's colour, just under the
+// control (right: ✓, wrong: ✗, none: no sign); without it, nothing.
+void showVerdictSign(QWidget* control, std::optional<bool> right);
 
 void setTextColour(QWidget* w, const QColor& c);
 // A thin outline of the given colour around a label's text, for a text colour that lacks

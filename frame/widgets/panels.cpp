@@ -1,6 +1,7 @@
 #include "panels.h"
 
 #include "controls.h"
+#include "keyboard.h"
 #include "look.h"
 #include "pictures.h"
 
@@ -131,6 +132,7 @@ InfoPanel::InfoPanel(const QRect& place, const QVector<InfoItem>& items,
 
 void InfoPanel::openWith(ClickableImage* image) {
     connect(image, &ClickableImage::clicked, this, &QWidget::show);
+    keyboardOf(image->window())->bind(KeyAction::Info, image);
     raise();
 }
 

@@ -1,6 +1,7 @@
 #include "timedrun.h"
 
 #include "controls.h"
+#include "keyboard.h"
 #include "panels.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@ TimedRun::TimedRun(QWidget* window, Clock& clock, QWidget* settings, SettingsFie
     connect(countdown, &Countdown::ticked, this, &TimedRun::ticked);
     connect(countdown, &Countdown::timeUp, this, &TimedRun::timeUp);
     escapeClicks(window, OKKnop1); // RESET is the window's cancel button while it is shown
+    keyboardOf(window)->bind(KeyAction::Start, Startknop);
+    keyboardOf(window)->bind(KeyAction::Reset, OKKnop1);
 }
 
 void TimedRun::StartknopClick() {

@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "look.h"
 #include "processstarter.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ private Q_SLOTS:
     }
 
     // The menu started with --zoom passes that zoom, as one option and its value, to every program
-    // it starts; started without it, it passes nothing.
+    // it starts, and --accessible as it was given; started without them, it passes nothing.
     void theMenuPassesItsZoomOnAndNothingElse() {
         const auto passedOn = [](QList<QByteArray> arguments) {
             arguments.prepend("Rekenen");
@@ -45,6 +46,7 @@ private Q_SLOTS:
                                                  frame::OptionSet::Menu);
             qputenv("QT_SCALE_FACTOR", scale); // this test process keeps its own
             if (scale.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
+            frame::setAccessibleLook(false); // and its own look
             return commandLine.passedOn();
         };
         QCOMPARE(passedOn({}), QStringList());
@@ -54,6 +56,8 @@ private Q_SLOTS:
         // --adaptive and --remember go on as well.
         QCOMPARE(passedOn({"--remember", "--zoom", "2", "--adaptive"}),
                  (QStringList{u"--zoom"_s, u"2"_s, u"--adaptive"_s, u"--remember"_s}));
+        QCOMPARE(passedOn({"--accessible", "--zoom", "2"}),
+                 (QStringList{u"--zoom"_s, u"2"_s, u"--accessible"_s}));
 
         QTemporaryDir root;
         QVERIFY(root.isValid());

@@ -1,0 +1,249 @@
+// The keyboard pupil: every program played with key events alone, from the focus the window gives
+// at start-up. One full round (the task, the answers, the check, the score, the next task), the
+// timed run from START to the result screen and RESET, the print dialog and the info panel opened
+// and closed, the settings reached with F6; Honderdveld in mode 0 and mode 5, Kloklezen in both
+// directions with the hands set by keys.
+#include "breuken/window.h"
+#include "delen/window.h"
+#include "honderdveld/window.h"
+#include "keyboard.h"
+#include "kloklezen/window.h"
+#include "omzetten/window.h"
+#include "openedwindow.h"
+#include "printdialog.h"
+#include "splitsen/window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using frame::test::OpenedWindow;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget* focused(OpenedWindow& w) {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f : w.window();
+}
+
+void press(OpenedWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused(w), key, modifiers);
+}
+
+void type(OpenedWindow& w, const QString& text) {
+    QTest::keyClicks(focused(w), text);
+}
+
+QString focusName() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : u"<none>"_s;
+}
+
+// F6 until the focus is in the settings group, then Tab until it is on `name`.
+bool focusSetting(OpenedWindow& w, const QString& group, const QString& name) {
+    QWidget* settings = w.control(group);
+    for (int i = 0; i < 3 && !settings->isAncestorOf(QApplication::focusWidget()); ++i)
+        press(w, Qt::Key_F6);
+    for (int i = 0; i < 40 && focusName() != name; ++i) press(w, Qt::Key_Tab);
+    return focusName() == name;
+}
+
+// The timed run by keys: one minute entered in the settings, F4, time up, the result, F5.
+void timedRun(OpenedWindow& w, frame::ManualClock* clock, frame::TimedRun* run,
+              const QString& group = u"Instellingen"_s) {
+    QVERIFY2(focusSetting(w, group, u"TimerMinuten"_s), qPrintable(focusName()));
+    type(w, u"1"_s);
+    press(w, Qt::Key_Return);
+    QTRY_VERIFY(run->Startknop->isVisible());
+    press(w, Qt::Key_F4);
+    QVERIFY(run->countdown->TimerRunning);
+    QVERIFY(run->OKKnop1->isVisible());
+    clock->advanceMs(61000);
+    run->Timer1Timer();
+    QVERIFY(run->Panel3->isVisible());
+    press(w, Qt::Key_F5);
+    QVERIFY(run->Panel3->isHidden());
+    QVERIFY(!run->countdown->TimerRunning);
+}
+
+void infoPanel(OpenedWindow& w) {
+    auto* info = w.window()->findChild<frame::InfoPanel*>(u"Info"_s);
+    QVERIFY(info->isHidden());
+    press(w, Qt::Key_F1);
+    QVERIFY(info->isVisible());
+    press(w, Qt::Key_Return);
+    QVERIFY(info->isHidden());
+}
+
+template <class Window> QString rightAnswer(Window* w, int row) {
+    if constexpr (std::is_same_v<Window, delen::TForm1>) {
+        const long long q = w->rows[row - 1].term1->text().toLongLong() /
+                            w->rows[row - 1].term2->text().toLongLong();
+        return QString::number(q);
+    } else {
+        return w->ExpectedAnswerText[row - 1];
+    }
+}
+
+} // namespace
+
+class KeyboardWindowsTest : public QObject {
+    Q_OBJECT
+    OpenedWindow w;
+
+    template <class Window> void sheetRound() {
+        QVERIFY(w.open<Window>());
+        auto* s = w.as<Window>();
+        // The focus starts in the first answer; Enter moves on row by row.
+        QCOMPARE(QApplication::focusWidget(), s->answer(1));
+        type(w, rightAnswer(s, 1));
+        press(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s->answer(2));
+        type(w, u"123456"_s);
+        press(w, Qt::Key_F2);
+        QCOMPARE(s->mark(1)->text(), u"GOED"_s);
+        QCOMPARE(s->mark(2)->text(), u"FOUT"_s);
+        QCOMPARE(w.text(u"Label6"_s), u"1"_s);
+        QVERIFY(s->VolgendeOefening->isVisible());
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.text(u"Reeksteller"_s), u"2"_s);
+        QCOMPARE(s->mark(1)->text(), QString());
+
+        infoPanel(w);
+        press(w, Qt::Key_F7);
+        QTRY_VERIFY(s->printing.dialog() && s->printing.dialog()->isVisible());
+        QTest::keyClick(s->printing.dialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!s->printing.dialog());
+
+        timedRun(w, w.clock(), s->timedRun);
+    }
+
+    // Honderdveld in mode 5: the sum's cell chosen with Tab and Space (or Enter).
+    void chooseAnswerCell(honderdveld::TForm1* h, Qt::Key key) {
+        const int answer = h->ExpectedAnswer;
+        for (int i = 0; i < 100 && QApplication::focusWidget() != h->Edit[answer]; ++i)
+            press(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->Edit[answer]);
+        press(w, key);
+        QCOMPARE(h->cellBackground(answer), frame::colour::white);
+    }
+
+private Q_SLOTS:
+    void cleanup() { w.close(); }
+
+    void delenRound() { sheetRound<delen::TForm1>(); }
+    void breukenRound() { sheetRound<breuken::TForm1>(); }
+    void omzettenRound() { sheetRound<omzetten::TForm1>(); }
+
+    void honderdveldModeZero() {
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        QVERIFY(qobject_cast<honderdveld::Cell*>(QApplication::focusWidget()));
+        // Every open cell gets its number; Enter moves to the next open cell.
+        int open = 0;
+        for (int k = 1; k <= honderdveld::kCells; ++k) open += h->Edit[k]->isEnabled();
+        for (int i = 0; i < open; ++i) {
+            auto* cell = qobject_cast<honderdveld::Cell*>(QApplication::focusWidget());
+            QVERIFY(cell);
+            type(w, QString::number(cell->number));
+            press(w, Qt::Key_Return);
+        }
+        // Holding F2 holds the check; letting go ends it.
+        const int first = [h] {
+            for (int k = 1; k <= honderdveld::kCells; ++k)
+                if (h->Edit[k]->isEnabled()) return k;
+            return 0;
+        }();
+        QTest::keyPress(focused(w), Qt::Key_F2);
+        QVERIFY(h->checkHeld());
+        QCOMPARE(h->cellBackground(first), frame::colour::lime);
+        QTest::keyRelease(focused(w), Qt::Key_F2);
+        QVERIFY(!h->checkHeld());
+        QCOMPARE(h->cellBackground(first), frame::colour::white);
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"1 OP 1"_s);
+        QVERIFY(qobject_cast<honderdveld::Cell*>(QApplication::focusWidget()));
+
+        infoPanel(w);
+        timedRun(w, w.clock(), h->timedRun);
+    }
+
+    void honderdveldModeFive() {
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        QVERIFY(focusSetting(w, u"Instellingen"_s, u"Level"_s));
+        type(w, u"5"_s);
+        press(w, Qt::Key_Return);
+        QCOMPARE(h->mode(), 5);
+        QVERIFY(h->Opgave->isVisible());
+        chooseAnswerCell(h, Qt::Key_Space);
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"1 OP 1"_s);
+        // Enter chooses as well.
+        chooseAnswerCell(h, Qt::Key_Return);
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"2 OP 2"_s);
+    }
+
+    void kloklezenStartsOnAnExercise() {
+        QVERIFY(w.open<kloklezen::TForm1>());
+        auto* k = w.as<kloklezen::TForm1>();
+        QCOMPARE(QApplication::focusWidget(), k->DigitaalAnaloog);
+        infoPanel(w);
+        press(w, Qt::Key_Space);
+        QVERIFY(k->DigitaalAnaloog->isHidden());
+    }
+
+    void splitsenRound() {
+        QVERIFY(w.open<splitsen::TForm1>());
+        auto* s = w.as<splitsen::TForm1>();
+        QCOMPARE(QApplication::focusWidget(), s->RechterSplitsgetal);
+        type(w, QString::number(s->exercise.ExpectedRightPart));
+        QTest::keyPress(focused(w), Qt::Key_F2);
+        QCOMPARE(s->RechterSplitsgetal->palette().color(QPalette::Base), frame::goodColour());
+        QTest::keyRelease(focused(w), Qt::Key_F2);
+        QCOMPARE(s->RechterSplitsgetal->palette().color(QPalette::Base), frame::colour::white);
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"2 | 1 OP 1"_s);
+        infoPanel(w);
+        // The settings by F6: the box toggled with Space, the field typed into.
+        QVERIFY(focusSetting(w, u"GroupBox1"_s, u"OnderliggendeGetallen"_s));
+        const bool before = s->OnderliggendeGetallen->isChecked();
+        press(w, Qt::Key_Space);
+        QCOMPARE(s->OnderliggendeGetallen->isChecked(), !before);
+    }
+
+    // F6 visits the exercise, the settings and the pictures in turn; in the row of pictures the
+    // arrows move and Space acts.
+    void partsInTurn() {
+        QVERIFY(w.open<delen::TForm1>());
+        auto* d = w.as<delen::TForm1>();
+        press(w, Qt::Key_F6);
+        QVERIFY(d->Instellingen->isAncestorOf(QApplication::focusWidget()));
+        press(w, Qt::Key_F6);
+        QVERIFY(qobject_cast<frame::ClickableImage*>(QApplication::focusWidget()));
+        QWidget* firstPicture = QApplication::focusWidget();
+        press(w, Qt::Key_Right);
+        QVERIFY(QApplication::focusWidget() != firstPicture);
+        for (int i = 0; i < 3 && QApplication::focusWidget() != d->Image1; ++i)
+            press(w, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), d->Image1);
+        press(w, Qt::Key_Space);
+        QVERIFY(d->Info->isVisible());
+        press(w, Qt::Key_Return);
+        press(w, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), d->answer(1));
+        press(w, Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(qobject_cast<frame::ClickableImage*>(QApplication::focusWidget()));
+        // The window's own Tab order is left alone: Tab from an answer goes where it always went.
+        d->answer(1)->setFocus();
+        press(w, Qt::Key_Tab);
+        QVERIFY(!d->Instellingen->isAncestorOf(QApplication::focusWidget()));
+    }
+};
+
+QTEST_MAIN(KeyboardWindowsTest)
+#include "keyboard_windows_test.moc"
