@@ -238,7 +238,7 @@ void TForm1::buildBoard() {
                       colour::yellow, 97, 25);
     Opgave->setAlignment(Qt::AlignCenter);
     setBackground(Opgave, colour::navy);
-    Opgave->setAccessibleName(QStringLiteral("Opgave"));
+    Opgave->setAccessibleDescription(QStringLiteral("Opgave"));
     Opgave->hide();
 }
 
@@ -377,7 +377,6 @@ void TForm1::NewTask() {
         if (plan.open[k]) openCell(k);
     if (plan.sumShown) {
         Opgave->setText(plan.sum.caption);
-        Opgave->setAccessibleName(plan.sum.caption);
         Opgave->show();
         Functies->show();
         ExpectedAnswer = plan.sum.answer;

@@ -62,7 +62,7 @@ TForm1::TForm1(Services services, QWidget* parent)
          .timeUp = [this] { return checkAtTimeUp(); },
          .reset = [this] { resetTimedTask(); }});
     KlokVenster = timedRun->KlokVenster;
-    KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
+    KlokVenster->setAccessibleDescription(QStringLiteral("Aftelklok"));
     Startknop = timedRun->Startknop;
     Startknop->setFocusPolicy(Qt::NoFocus);
     OKKnop1 = timedRun->OKKnop1;

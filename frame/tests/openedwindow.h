@@ -36,6 +36,7 @@ public:
     }
 
     QWidget* window() const { return w_.get(); }
+    ManualClock& clock() const { return *clock_; }
     template <class Window> Window* as() const { return static_cast<Window*>(w_.get()); }
     // The control with this layout name; "Form1" is the window itself.
     QWidget* control(const QString& name) const {

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace frame {
 
-// A picture that reacts to a click (stop, printer and info images).
+// A picture that reacts to a click (stop, printer and info images); a push button to assistive
+// technology, which names it by its accessible name.
 class ClickableImage : public QLabel {
     Q_OBJECT
 public:
@@ -22,11 +23,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-// A text label that reacts to a left click and never takes the focus (a shortcut written as text).
+// A text label that reacts to a left click and never takes the focus (a shortcut written as text);
+// a push button to assistive technology, named by its caption unless given a name.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr) : ClickableLabel(QString(), parent) {}
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
 Q_SIGNALS:
     void clicked();
 
