@@ -324,6 +324,16 @@ void TForm1::setCell(int k, const QColor& background, bool enabled) {
         look.enabled = enabled;
         cell->setEnabled(enabled);
     }
+    // What the colour says, in words for assistive technology: the verdict of a check, or a
+    // cell chosen in mode 5.
+    QString state;
+    if (background == colour::lime)
+        state = QStringLiteral("goed");
+    else if (background == colour::red)
+        state = QStringLiteral("fout");
+    else if (background == colour::white && !enabled)
+        state = QStringLiteral("gekozen");
+    cell->setAccessibleDescription(state);
 }
 
 void TForm1::openCell(int k) {

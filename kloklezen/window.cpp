@@ -626,6 +626,7 @@ void TForm1::paintFields(const QColor& base, const QColor& text) {
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::Disabled, QPalette::Base, base);
         f->setPalette(p);
+        f->setAccessibleDescription(QString()); // a verdict goes with its colour
     }
 }
 
@@ -734,6 +735,9 @@ void TForm1::CheckAnswer() {
                        check.verdicts[i] == FieldVerdict::Right ? colour::lime : colour::red);
             p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Base));
             fields[i]->setPalette(p);
+            fields[i]->setAccessibleDescription(check.verdicts[i] == FieldVerdict::Right
+                                                    ? QStringLiteral("goed")
+                                                    : QStringLiteral("fout"));
         }
     }
     LastAnswerCorrect = check.correct;

@@ -18,9 +18,7 @@ if [ -z "${REKENEN_ACCESSIBILITY_BUS:-}" ]; then
     bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 
-"$launcher" --launch-immediately &
-bus=$!
-trap 'kill "$bus" 2>/dev/null || true' EXIT
+# Asking the session bus for the accessibility bus starts it (its launcher is a service there).
 ready=
 for _ in $(seq 100); do
   if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

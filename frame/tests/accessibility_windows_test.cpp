@@ -8,7 +8,9 @@
 #include "breuken/window.h"
 #include "delen/window.h"
 #include "honderdveld/window.h"
+#include "kloklezen/clockdial.h"
 #include "kloklezen/window.h"
+#include "look.h"
 #include "omzetten/window.h"
 #include "openedwindow.h"
 #include "splitsen/window.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 
@@ -325,6 +328,77 @@ private Q_SLOTS:
             QVERIFY2(description.contains(QStringLiteral(", fout, het antwoord is ")),
                      qPrintable(description));
         }
+    }
+
+    // Splitsen's "?" pressed through assistive technology checks the answer, whose description
+    // then says the verdict with the right part (the number less its left part).
+    void splitsensAnswerCarriesItsVerdict() {
+        QVERIFY(w.open<splitsen::TForm1>());
+        auto* s = w.as<splitsen::TForm1>();
+        const int right = s->Splitsgetal->text().toInt() - s->LinkerSplitsgetal->text().toInt();
+        QCOMPARE(heard(s->RechterSplitsgetal)->text(QAccessible::Name),
+                 QStringLiteral("Antwoord 1"));
+        QTest::keyClicks(s->RechterSplitsgetal, QString::number(right + 1));
+        heard(s->Label3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(heard(s->RechterSplitsgetal)
+                     ->text(QAccessible::Description)
+                     .endsWith(QStringLiteral("fout, het antwoord is %1").arg(right)),
+                 qPrintable(heard(s->RechterSplitsgetal)->text(QAccessible::Description)));
+        // Typing again takes the verdict away.
+        QTest::keyClick(s->RechterSplitsgetal, Qt::Key_Backspace);
+        QVERIFY(!heard(s->RechterSplitsgetal)->text(QAccessible::Description).contains(u"fout"));
+    }
+
+    // The clock tells where each hand stands; a knob is named by its hand and tells the verdict
+    // its colour shows after a check; a mark is named by its place on the face.
+    void theClockTellsItsHandsKnobsAndMarks() {
+        QVERIFY(w.open<kloklezen::TForm1>());
+        kloklezen::ClockDial* dial = w.as<kloklezen::TForm1>()->Dial;
+        dial->setSecondsShown(true);
+        dial->setHand(kloklezen::Hand::Hour, 15);
+        dial->setHand(kloklezen::Hand::Minute, 20);
+        dial->setHand(kloklezen::Hand::Second, 45);
+        QAccessibleInterface* clock = heard(dial);
+        QCOMPARE(clock->role(), QAccessible::Clock);
+        QCOMPARE(clock->text(QAccessible::Description),
+                 QStringLiteral("uurwijzer op 3, minutenwijzer op 20, secondewijzer op 45"));
+        dial->setSecondsShown(false);
+        QCOMPARE(clock->text(QAccessible::Description),
+                 QStringLiteral("uurwijzer op 3, minutenwijzer op 20"));
+
+        QSet<QString> knobNames;
+        for (auto hand : {kloklezen::Hand::Hour, kloklezen::Hand::Minute, kloklezen::Hand::Second})
+            knobNames.insert(heard(dial->knob(hand))->text(QAccessible::Name));
+        QCOMPARE(knobNames.size(), 3);
+        dial->setKnobBrush(kloklezen::Hand::Minute, frame::colour::lime);
+        dial->setKnobBrush(kloklezen::Hand::Hour, frame::colour::red);
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Minute))->text(QAccessible::Description),
+                 QStringLiteral("goed"));
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Hour))->text(QAccessible::Description),
+                 QStringLiteral("fout"));
+
+        QCOMPARE(heard(dial->marks()[15])->text(QAccessible::Name),
+                 QStringLiteral("3 uur, 15 minuten"));
+        QCOMPARE(heard(dial->marks()[0])->text(QAccessible::Name),
+                 QStringLiteral("12 uur, 0 minuten"));
+        QCOMPARE(heard(dial->marks()[7])->text(QAccessible::Name), QStringLiteral("7 minuten"));
+        QCOMPARE(heard(dial->marks()[7])->role(), QAccessible::Button);
+    }
+
+    // A hundred chart cell held under check says its verdict in words, as long as its colour
+    // shows it.
+    void aHundredChartCellSaysItsVerdict() {
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        int open = 0;
+        for (int k = 1; k <= honderdveld::kCells && !open; ++k)
+            if (h->Edit[k]->isEnabled()) open = k;
+        QVERIFY(open);
+        QTest::keyClicks(h->Edit[open], QStringLiteral("0")); // no cell holds 0
+        QTest::mousePress(h->Controleer, Qt::LeftButton);
+        QCOMPARE(heard(h->Edit[open])->text(QAccessible::Description), QStringLiteral("fout"));
+        QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+        QCOMPARE(heard(h->Edit[open])->text(QAccessible::Description), QString());
     }
 };
 
