@@ -52,9 +52,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }
 
 // Gives `control` the interface the factory makes for it now, should one have been made before
-// (that happens only while assistive technology listens).
+// (a change of its name or text makes one).
 void remake(QWidget* control, QAccessible::Role role) {
-    if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
         made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -71,10 +70,10 @@ void forgetWhenGone(QObject* control) {
 
 void exposeAsButton(QWidget* control, const QString& name, std::function<void()> press) {
     QAccessible::installFactory(factory); // once: a second install is ignored
-    if (!name.isEmpty()) control->setAccessibleName(name);
     if (!pressActions().contains(control)) forgetWhenGone(control);
     pressActions().insert(control, std::move(press));
     remake(control, QAccessible::Button);
+    if (!name.isEmpty()) control->setAccessibleName(name);
 }
 
 void exposeAsWindow(QWidget* window) {
