@@ -160,9 +160,12 @@ void centreOnScreen(QWidget* window) {
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
     w->setToolTipDuration(5000);
-    // The tooltip is what assistive technology reads as the description. A label is named by the
-    // text it shows, which changes; another control without a caption is named by its hint.
-    if (!qobject_cast<QLabel*>(w) && w->accessibleName().isEmpty()) w->setAccessibleName(hint);
+    // The tooltip is what assistive technology reads as the description. A label that shows text
+    // is named by that text, which changes; a picture or another control without a caption is
+    // named by its hint.
+    const auto* label = qobject_cast<QLabel*>(w);
+    const bool showsText = label && label->pixmap().isNull();
+    if (!showsText && w->accessibleName().isEmpty()) w->setAccessibleName(hint);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
