@@ -29,7 +29,9 @@ public:
             if (const auto* label = qobject_cast<const QLabel*>(object())) s = label->text();
         return s;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& action) override {
         if (action != pressAction() || !widget()->isEnabled()) return;
         if (auto it = pressActions().constFind(object()); it != pressActions().cend()) (*it)();
