@@ -220,7 +220,6 @@ void TForm1::buildRows() {
                            Panel1, kLongestAnswer);
         row.kontrol = addLabel(Panel1, oef + QStringLiteral("Kontrol"), QString(), at.kontrol.x(),
                                at.kontrol.y(), rowFont, colour::black, 68, 16);
-        row.kontrol->setAccessibleName(QStringLiteral("Test"));
     }
 }
 
@@ -275,6 +274,13 @@ void TForm1::GenerateRow(int row) {
     ExpectedAnswerText[row - 1] = exercise.expected;
     r.result->clear();
     r.kontrol->clear();
+}
+
+QString TForm1::spokenTask(int row) const {
+    // The fraction as said in class: "3 op 4 van 20".
+    const Row& r = rows[row - 1];
+    return r.teller->text() + QStringLiteral(" op ") + r.noemer->text() + QStringLiteral(" van ") +
+           r.getal->text();
 }
 
 bool TForm1::CheckRow(int row) {

@@ -42,6 +42,8 @@ public:
 
     frame::AnswerEdit* answer(int row) const override { return rows[row - 1].result; }
     QLabel* mark(int row) const override { return rows[row - 1].kontrol; }
+    QString spokenTask(int row) const override;
+    QString expectedAnswer(int row) const override { return ExpectedAnswerText[row - 1]; }
 
     // The settings as generation reads them from the controls. A field being edited counts with
     // its last valid value.

@@ -15,13 +15,14 @@ function(rekenen_unit_test name)
   endif()
 endfunction()
 
+# LAUNCHER: a command the test runs under (the accessibility bus, say).
 function(rekenen_window_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LAUNCHER" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test rekenen_options)
   # The shared fixture of the worksheet windows' tests.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/frame/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=nl_NL.UTF-8;LANG=nl_NL.UTF-8"
     TIMEOUT 300)

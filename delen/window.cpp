@@ -114,7 +114,6 @@ void TForm1::buildRows() {
             new AnswerEdit(QStringLiteral("Oef%1Result").arg(k), {337, y - 2, 191, 20}, Panel1);
         row.kontrol = addLabel(Panel1, QStringLiteral("Oef%1Kontrol").arg(k), QString(), 549, y,
                                rowFont, colour::black, 68, 16);
-        row.kontrol->setAccessibleName(QStringLiteral("Test"));
     }
 }
 
@@ -171,6 +170,16 @@ void TForm1::GenerateRow(int row) {
     r.term2->setText(exercise.divisor);
     r.result->clear();
     r.kontrol->clear();
+}
+
+QString TForm1::spokenTask(int row) const {
+    const Row& r = rows[row - 1];
+    return r.term1->text() + QStringLiteral(" gedeeld door ") + r.term2->text();
+}
+
+QString TForm1::expectedAnswer(int row) const {
+    const Row& r = rows[row - 1];
+    return ExpectedQuotientText(r.term1->text(), r.term2->text());
 }
 
 bool TForm1::CheckRow(int row) {

@@ -38,6 +38,8 @@ public:
 
     frame::AnswerEdit* answer(int row) const override { return rows[row - 1].result; }
     QLabel* mark(int row) const override { return rows[row - 1].kontrol; }
+    QString spokenTask(int row) const override;
+    QString expectedAnswer(int row) const override;
 
     // The settings as generation reads them from the controls.
     DivisionSettings settings() const;

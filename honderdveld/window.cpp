@@ -270,7 +270,7 @@ void TForm1::buildBoard() {
                       colour::yellow, 97, 25);
     Opgave->setAlignment(Qt::AlignCenter);
     setBackground(Opgave, colour::navy);
-    Opgave->setAccessibleName(QStringLiteral("Opgave"));
+    Opgave->setAccessibleDescription(QStringLiteral("Opgave"));
     Opgave->hide();
 }
 
@@ -346,6 +346,16 @@ void TForm1::setCell(int k, const QColor& background, bool enabled) {
         look.enabled = enabled;
         cell->setEnabled(enabled);
     }
+    // What the colour says, in words for assistive technology: the verdict of a check, or a
+    // cell chosen in mode 5.
+    QString state;
+    if (background == colour::lime)
+        state = QStringLiteral("goed");
+    else if (background == colour::red)
+        state = QStringLiteral("fout");
+    else if (background == colour::white && !enabled)
+        state = QStringLiteral("gekozen");
+    cell->setAccessibleDescription(state);
 }
 
 void TForm1::openCell(int k) {
@@ -399,7 +409,6 @@ void TForm1::NewTask() {
         if (plan.open[k]) openCell(k);
     if (plan.sumShown) {
         Opgave->setText(plan.sum.caption);
-        Opgave->setAccessibleName(plan.sum.caption);
         Opgave->show();
         Functies->show();
         ExpectedAnswer = plan.sum.answer;

@@ -1,5 +1,6 @@
 #include "clockdial.h"
 
+#include "clockaccessible.h"
 #include "look.h"
 #include "texts.h"
 
@@ -93,6 +94,7 @@ void Mark::paintEvent(QPaintEvent* e) {
 ClockDial::ClockDial(const ClockGeometry& clock, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Wijzerplaat"));
     setAccessibleName(QStringLiteral("Klok"));
+    installClockAccessibility();
     const QRect place = dialRect(clock);
     setGeometry(place);
     clock_ = {clock.ClockCentreX - place.x(), clock.ClockCentreY - place.y(), clock.ClockRadius};

@@ -67,7 +67,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         {.start = [this] { startTimedTask(); },
          .timeUp = [this] { return checkAtTimeUp(); },
          .reset = [this] { resetTimedTask(); }});
-    timedRun->KlokVenster->setAccessibleName(QStringLiteral("Aftelklok"));
+    timedRun->KlokVenster->setAccessibleDescription(QStringLiteral("Aftelklok"));
     timedRun->Startknop->setFocusPolicy(Qt::NoFocus);
     timedRun->OKKnop1->setFocusPolicy(Qt::NoFocus);
 

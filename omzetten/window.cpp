@@ -214,7 +214,6 @@ void TForm1::buildRows() {
         row.doel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row.kontrol = addLabel(Panel1, QStringLiteral("Oef%1Kontrol").arg(k), QString(),
                                at.kontrol.x(), at.kontrol.y(), rowFont, colour::black, 68, 16);
-        row.kontrol->setAccessibleName(kHeaderCaption);
     }
 }
 
@@ -260,6 +259,11 @@ void TForm1::GenerateRow(int row) {
     r.result->clear();
     r.kontrol->clear();
     ExpectedAnswerText[row - 1] = exercise.expected;
+}
+
+QString TForm1::spokenTask(int row) const {
+    const Row& r = rows[row - 1];
+    return r.teller->text() + QStringLiteral(" is hoeveel ") + r.doel->text();
 }
 
 bool TForm1::CheckRow(int row) {

@@ -48,6 +48,8 @@ public:
     std::array<QString, kRows> ExpectedAnswerText;
 
     frame::AnswerEdit* answer(int row) const override { return rows[row - 1].result; }
+    QString spokenTask(int row) const override;
+    QString expectedAnswer(int row) const override { return ExpectedAnswerText[row - 1]; }
     QLabel* mark(int row) const override { return rows[row - 1].kontrol; }
 
     // The settings as generation reads them from the controls.

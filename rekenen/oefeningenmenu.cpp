@@ -1,5 +1,6 @@
 #include "oefeningenmenu.h"
 
+#include "accessibility.h"
 #include "desktopcopy.h"
 #include "menuitems.h"
 #include "menuwidgets.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
     setObjectName(u"Form1"_s);
     // The borderless window shows no caption; task bars show the suite's name.
     setWindowTitle(u"Rekenen"_s);
+    frame::exposeAsWindow(this);
     setFixedSize(429, 467);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, Grey);
@@ -78,9 +80,9 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
 
     auto* closePicture = new PictureBox(paintClosePicture, panel);
     closePicture->setObjectName(u"Image2"_s);
-    closePicture->setAccessibleName(u"Sluiten"_s);
     closePicture->setGeometry(QRect(origin + QPoint(362, 15), QSize(57, 25)));
     connect(closePicture, &PictureBox::clicked, this, &TForm1::Image2Click);
+    frame::exposeAsButton(closePicture, u"Sluiten"_s, [this] { Image2Click(); });
 
     const QFont buttonFont = sansSerif(16);
     for (const MenuButton& item : menuButtons()) {

@@ -2,7 +2,8 @@
 # Installs from Debian's packages what the suite needs, for one of four purposes:
 #   run      building and running the programs (the default);
 #   package  that, and making the Debian package;
-#   test     that, and every test tool (the test command's needs);
+#   test     that, and every test tool (the test command's needs), the desktop's accessibility bus
+#            and a client of it among them;
 #   xvfb     that, and xvfb-run, to run the programs in a virtual screen on a machine without one.
 # Safe to run again: apt-get skips what is already there. Needs root (or sudo).
 set -euo pipefail
@@ -30,6 +31,7 @@ case "$purpose" in
       desktop-file-utils appstream
       groff-base
       xdotool x11-utils
+      at-spi2-core dbus-daemon dbus-bin python3-pyatspi
     ) ;;
   *) echo "usage: $0 [run|package|test|xvfb]" >&2; exit 2 ;;
 esac

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "accessibility.h"
 #include "checkboxes.h"
 #include "keyboard.h"
 #include "look.h"
@@ -122,7 +123,15 @@ void TForm1::buildExercise() {
     Label3 = addLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("?"), 433, 238,
                       arialFont(27, Bold), colour::navy, 17, 32);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setAccessibleName(QStringLiteral("Controleren"));
+    // A press by assistive technology checks as a click does; the verdict stays in the answer's
+    // description.
+    exposeAsButton(Label3, QStringLiteral("Controleren"), [this] {
+        Label3MouseDown();
+        Label3MouseUp();
+    });
+    // A verdict is about the answer it was given for.
+    connect(RechterSplitsgetal, &QLineEdit::textEdited, this,
+            [this] { describeAnswer(RechterSplitsgetal, 1, spokenTask()); });
     setBackground(Label3, colour::yellow);
     Label3->setCursor(Qt::ArrowCursor);
     Label3->installEventFilter(this);
@@ -209,8 +218,13 @@ void TForm1::NewExercise() {
     Splitsgetal->setText(QString::number(exercise.SplitNumber));
     LinkerSplitsgetal->setText(QString::number(exercise.LeftPart));
     RechterSplitsgetal->clear();
+    describeAnswer(RechterSplitsgetal, 1, spokenTask());
     ShowScore();
     RechterSplitsgetal->setFocus(Qt::OtherFocusReason);
+}
+
+QString TForm1::spokenTask() const {
+    return QStringLiteral("%1 is %2 plus hoeveel").arg(exercise.SplitNumber).arg(exercise.LeftPart);
 }
 
 void TForm1::ShowScore() {
@@ -246,14 +260,17 @@ void TForm1::setAnswerBackground(const QColor& c) {
 void TForm1::Label3MouseDown() {
     const QString answer = RechterSplitsgetal->text().trimmed();
     if (answer != RechterSplitsgetal->text()) RechterSplitsgetal->setText(answer);
+    const QString expected = QString::number(exercise.ExpectedRightPart);
     switch (CheckAnswer(answer, exercise.ExpectedRightPart)) {
     case Verdict::Empty:
         break;
     case Verdict::Right:
         setAnswerBackground(goodColour());
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true, expected));
         break;
     case Verdict::Wrong:
         setAnswerBackground(wrongColour());
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false, expected));
         break;
     case Verdict::NotWhole:
         RechterSplitsgetal->clear();

@@ -53,6 +53,8 @@ public:
     double PointsMax = 0;
 
     void NewExercise();
+    // The exercise as a screen reader says it: "7 is 3 plus hoeveel".
+    QString spokenTask() const;
     void NewSeries();
     void ShowScore();
     void FormActivate();

@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "accessibility.h"
 #include "keyboard.h"
 #include "look.h"
 #include "numbers.h"
@@ -190,7 +191,10 @@ void SheetWindow::FormActivate() {
 
 void SheetWindow::NewSheet() {
     VolgendeOefening->hide();
-    for (int row = 1; row <= rows_; ++row) GenerateRow(row);
+    for (int row = 1; row <= rows_; ++row) {
+        GenerateRow(row);
+        describeAnswer(answer(row), row, spokenTask(row));
+    }
     answer(1)->setFocus(Qt::OtherFocusReason);
     ShowScore();
 }
@@ -209,6 +213,7 @@ void SheetWindow::setMark(int row, bool right) {
     QLabel* label = mark(row);
     label->setText(right ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
     setTextColour(label, right ? goodColour() : wrongColour());
+    describeAnswer(answer(row), row, spokenTask(row), spokenVerdict(right, expectedAnswer(row)));
 }
 
 void SheetWindow::CheckSheet() {

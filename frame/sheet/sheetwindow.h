@@ -90,6 +90,10 @@ public:
     int rowCount() const { return rows_; }
     virtual AnswerEdit* answer(int row) const = 0; // rows count from 1
     virtual QLabel* mark(int row) const = 0;
+    // The row's task as a screen reader says it ("56 gedeeld door 7"), and the answer expected:
+    // they describe the row's answer field to assistive technology.
+    virtual QString spokenTask(int row) const = 0;
+    virtual QString expectedAnswer(int row) const = 0;
 
 protected:
     virtual void GenerateRow(int row) = 0;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "look.h"
 #include "numbers.h"
 
@@ -23,6 +24,11 @@ ClickableImage::ClickableImage(const QString& name, const QPixmap& picture, cons
     setScaledContents(true);
     setGeometry(place);
     setCursor(Qt::ArrowCursor);
+    exposeAsButton(this, QString(), [this] { Q_EMIT clicked(); });
+}
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    exposeAsButton(this, QString(), [this] { Q_EMIT clicked(); });
 }
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* e) {

@@ -16,8 +16,9 @@ namespace frame {
 // captioned only "UU") gives the caption that lists of settings show instead.
 inline constexpr char kSettingCaption[] = "settingCaption";
 
-// A picture that reacts to a click (stop, printer and info images). Given the focus by the
-// keyboard, it shows a dotted frame and Space or Enter clicks it.
+// A picture that reacts to a click (stop, printer and info images); a push button to assistive
+// technology, which names it by its accessible name. Given the focus by the keyboard, it shows a
+// dotted frame and Space or Enter clicks it.
 class ClickableImage : public QLabel {
     Q_OBJECT
 public:
@@ -33,11 +34,13 @@ protected:
 };
 
 // A text label that reacts to a left click and is not in the Tab order (a shortcut written as
-// text). Given the focus by the keyboard, it shows a dotted frame and Space or Enter clicks it.
+// text); a push button to assistive technology, named by its caption unless given a name. Given
+// the focus by the keyboard, it shows a dotted frame and Space or Enter clicks it.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr) : ClickableLabel(QString(), parent) {}
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
 Q_SIGNALS:
     void clicked();
 

@@ -67,7 +67,7 @@ QLabel* addCountdownLabel(QWidget* parent, const QString& name, const QRect& pla
     l->setAlignment(Qt::AlignCenter);
     setBackground(l, colour::black);
     l->setCursor(Qt::ForbiddenCursor);
-    l->setAccessibleName(QStringLiteral("Resterende tijd"));
+    l->setAccessibleDescription(QStringLiteral("Resterende tijd"));
     l->hide();
     return l;
 }

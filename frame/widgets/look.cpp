@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -276,7 +278,12 @@ void onFirstShow(QWidget* window, std::function<void()> firstShown) {
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
     w->setToolTipDuration(5000);
-    if (w->accessibleName().isEmpty()) w->setAccessibleName(hint);
+    // The tooltip is what assistive technology reads as the description. A label that shows text
+    // is named by that text, which changes; a picture or another control without a caption is
+    // named by its hint.
+    const auto* label = qobject_cast<QLabel*>(w);
+    const bool showsText = label && label->pixmap().isNull();
+    if (!showsText && w->accessibleName().isEmpty()) w->setAccessibleName(hint);
 }
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
@@ -285,7 +292,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
     label->setObjectName(name);
     label->setFont(font);
     setTextColour(label, colour);
-    label->setAccessibleName(text);
+    // No accessible name: assistive technology hears the text the label shows now, and is told
+    // when it changes.
     if (width > 0 && height > 0) {
         label->setGeometry(x, y, width, height);
     } else {
@@ -297,6 +305,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
 
 void setUpExerciseWindow(QWidget* window, QSize client, const QString& caption) {
     window->setObjectName(QStringLiteral("Form1"));
+    exposeAsWindow(window);
     if (!caption.isEmpty()) {
         window->setWindowTitle(caption);
         window->setAccessibleName(caption);

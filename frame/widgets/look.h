@@ -97,8 +97,8 @@ void centreOnScreen(QWidget* window);
 // neither. Every exercise window is opened this way.
 void onFirstShow(QWidget* window, std::function<void()> firstShown = {});
 
-// Tooltip shown for 5 seconds; it also names the control for a screen reader when it has no
-// caption of its own.
+// Tooltip shown for 5 seconds; a screen reader reads it as the control's description, and as its
+// name where a control other than a label has no caption of its own.
 void setHint(QWidget* w, const QString& hint);
 
 // A label placed at x, y in its parent, sized to its text unless a size is given.

@@ -35,7 +35,6 @@ ScorePanel::ScorePanel(const QRect& place, QWidget* parent) : QFrame(parent) {
     Label6 = centred(this, QStringLiteral("Label6"), QStringLiteral("0"),
                      {(w - 105) / 2, top + 30, 105, 37}, sansFont(32), colour::yellow);
     setHint(Label6, QStringLiteral("Aantal behaalde punten in huidige reeks."));
-    Label6->setAccessibleName(QStringLiteral("Behaalde punten"));
     centred(this, QStringLiteral("Label14"), QStringLiteral("OP"), {0, top + 90, w, 30},
             sansFont(24), colour::black);
     Label8 = centred(this, QStringLiteral("Label8"), QStringLiteral("0"),
@@ -43,7 +42,6 @@ ScorePanel::ScorePanel(const QRect& place, QWidget* parent) : QFrame(parent) {
     // No grey lets both the yellow and the blue digits stand out: the blue ones get a white rim.
     setTextOutline(Label8, colour::white);
     setHint(Label8, QStringLiteral("Maximum aantal punten in huidige reeks."));
-    Label8->setAccessibleName(QStringLiteral("Maximum punten"));
     centred(this, QStringLiteral("Label40"), QStringLiteral("Maximum punten"),
             {0, top + 205, w, 20}, sansFont(13, Bold | Italic), colour::navy);
 }

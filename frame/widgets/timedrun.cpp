@@ -65,6 +65,9 @@ void TimedRun::timeUp() {
     Panel3->show();
     Panel3->raise();
     if (info_) info_->raise();
+    // The checked sheet lies disabled under the result screen: the focus goes to RESET, where a
+    // screen reader and the keyboard find it, instead of to a control nobody sees.
+    OKKnop1->setFocus(Qt::OtherFocusReason);
 }
 
 void TimedRun::end() {

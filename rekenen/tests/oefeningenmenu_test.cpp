@@ -2,6 +2,7 @@
 #include "oefeningenmenu.h"
 #include "processstarter.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -202,6 +203,22 @@ private Q_SLOTS:
         // The place at 217,234 in the right column stays empty.
         QCOMPARE(w->childAt(217 + 100, 234 + 20), panel);
         QCOMPARE(control<QPushButton>(*w, u"BitBtn1"_s)->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // To assistive technology the menu is a window named "Rekenen", and the close picture a
+    // button "Sluiten" whose press action closes the menu as a click does.
+    void theMenuIsAWindowAndItsClosePictureAButton() {
+        auto w = shownWindow(starter);
+        QVERIFY(w);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Rekenen"_s);
+        QAccessibleInterface* close =
+            QAccessible::queryAccessibleInterface(control<QWidget>(*w, u"Image2"_s));
+        QCOMPARE(close->role(), QAccessible::Button);
+        QCOMPARE(close->text(QAccessible::Name), u"Sluiten"_s);
+        close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!w->isVisible());
     }
 
     void escapeStartsTheProgramOfTheFirstButton() {

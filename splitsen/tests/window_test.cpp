@@ -3,6 +3,7 @@
 #include "texts.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -112,7 +113,9 @@ private Q_SLOTS:
         for (const char* name : names) {
             auto* c = w->findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(c, name);
-            QVERIFY2(!c->accessibleName().isEmpty(), name);
+            // As assistive technology hears it: a label by the text it shows.
+            QVERIFY2(!QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name).isEmpty(),
+                     name);
         }
     }
 

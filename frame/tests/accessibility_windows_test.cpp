@@ -1,0 +1,406 @@
+// What assistive technology hears of every window, read in process through Qt's accessibility
+// interfaces while the desktop's accessibility bus is on (the test runs under
+// scripts/accessibility-bus.sh): the window named by its caption, every control that acts on a
+// click a button with a press action and a Dutch name, every label that shows a value exposing that
+// value and announcing its changes, and the answer fields named by their place and described by
+// their task and verdict.
+#include "accessibility.h"
+#include "breuken/window.h"
+#include "delen/window.h"
+#include "honderdveld/window.h"
+#include "kloklezen/clockdial.h"
+#include "kloklezen/window.h"
+#include "look.h"
+#include "omzetten/window.h"
+#include "openedwindow.h"
+#include "splitsen/window.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+
+using frame::test::OpenedWindow;
+
+namespace {
+
+// The updates assistive technology was sent.
+struct Update {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+};
+QList<Update>& updates() {
+    static QList<Update> list;
+    return list;
+}
+void recordUpdate(QAccessibleEvent* e) {
+    updates().append({e->object(), e->type()});
+}
+// Told that what the control shows changed, in one of the ways a screen reader listens for.
+bool announced(const QObject* control) {
+    return std::any_of(updates().cbegin(), updates().cend(), [control](const Update& u) {
+        return u.object == control &&
+               (u.type == QAccessible::NameChanged || u.type == QAccessible::ValueChanged ||
+                u.type == QAccessible::TextUpdated);
+    });
+}
+
+QAccessibleInterface* heard(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+void click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// One window: how it opens, its clickable pictures and labels (by layout name), its labels that
+// show a value, and what a pupil does so that each of them shows a new one.
+struct WindowRow {
+    std::function<bool(OpenedWindow&)> open;
+    QStringList pictures;
+    QStringList valueLabels;
+    std::function<void(OpenedWindow&)> play;
+};
+
+// The worksheet windows: a sheet checked, the next one asked for, then a timed run of one minute to
+// its result screen.
+template <class Window> WindowRow sheetWindow(QStringList pictures, QStringList rowLabels) {
+    QStringList labels = rowLabels;
+    labels +=
+        {QStringLiteral("Oef1Kontrol"), QStringLiteral("Label6"),      QStringLiteral("Label8"),
+         QStringLiteral("Reeksteller"), QStringLiteral("KlokVenster"), QStringLiteral("Label48"),
+         QStringLiteral("Label49"),     QStringLiteral("Label51")};
+    return {[](OpenedWindow& w) { return w.open<Window>(); },
+            pictures + QStringList{QStringLiteral("Image1"), QStringLiteral("Image3"),
+                                   QStringLiteral("Image4")},
+            labels,
+            [](OpenedWindow& w) {
+                auto* s = w.as<frame::SheetWindow>();
+                QTest::keyClicks(s->answer(1), QStringLiteral("7"));
+                click(s->Kontroleer);
+                click(s->VolgendeOefening);
+                s->TimerMinuten->setText(QStringLiteral("1"));
+                s->timedRun->showStartIfMinutes();
+                click(s->Startknop);
+                w.clock()->advanceMs(1000);
+                s->timedRun->Timer1Timer();
+                w.clock()->advanceMs(60000);
+                s->timedRun->Timer1Timer();
+            }};
+}
+
+const QHash<QString, WindowRow>& windows() {
+    static const QHash<QString, WindowRow> table{
+        {QStringLiteral("Delen"), sheetWindow<delen::TForm1>({}, {QStringLiteral("Oef1Term1"),
+                                                                  QStringLiteral("Oef1Term2")})},
+        {QStringLiteral("Breuken"),
+         sheetWindow<breuken::TForm1>({},
+                                      {QStringLiteral("Oef1Teller"), QStringLiteral("Oef1Noemer"),
+                                       QStringLiteral("Oef1Getal")})},
+        {QStringLiteral("Omzetten"),
+         sheetWindow<omzetten::TForm1>(
+             {QStringLiteral("AlleOptiesWissen"), QStringLiteral("Label3")},
+             {QStringLiteral("Oef1Teller"), QStringLiteral("Oef1doel")})},
+        {QStringLiteral("Honderdveld"),
+         {[](OpenedWindow& w) { return w.open<honderdveld::TForm1>(); },
+          {QStringLiteral("Image1"), QStringLiteral("StopKnop")},
+          {QStringLiteral("Label6"), QStringLiteral("Label8")},
+          [](OpenedWindow& w) { click(w.as<honderdveld::TForm1>()->VolgendeOpgave); }}},
+        {QStringLiteral("Kloklezen"),
+         {[](OpenedWindow& w) { return w.open<kloklezen::TForm1>(); },
+          {QStringLiteral("Image1"), QStringLiteral("Image4"), QStringLiteral("DigitaalAnaloog"),
+           QStringLiteral("AnaloogDigitaal")},
+          {QStringLiteral("Label6"), QStringLiteral("Label8")},
+          [](OpenedWindow& w) {
+              // One task answered (wrongly, with nothing typed), then back to the choice panel.
+              auto* k = w.as<kloklezen::TForm1>();
+              click(k->AnaloogDigitaal);
+              click(k->MinutenAan);
+              click(k->Notitie[3]);
+              click(k->KeuzePaneelOkKnop);
+              for (int ticks = 0; k->Timer3->isActive() && ticks < 100; ++ticks) k->Timer3Timer();
+              click(k->ADOkKnop);
+          }}},
+        {QStringLiteral("Splitsen"),
+         {[](OpenedWindow& w) { return w.open<splitsen::TForm1>(); },
+          {QStringLiteral("Image1"), QStringLiteral("Label3")},
+          {QStringLiteral("Splitsgetal"), QStringLiteral("LinkerSplitsgetal"),
+           QStringLiteral("Reeksteller"), QStringLiteral("Label6"), QStringLiteral("Label8")},
+          [](OpenedWindow& w) {
+              auto* s = w.as<splitsen::TForm1>();
+              click(s->RechterSplitsgetal);
+              QTest::keyClicks(s->RechterSplitsgetal, QStringLiteral("0"));
+              click(s->VolgendeOefening);
+          }}},
+    };
+    return table;
+}
+
+void addWindowRows() {
+    QTest::addColumn<QString>("program");
+    for (const char* program :
+         {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
+        QTest::newRow(program) << QString::fromLatin1(program);
+}
+
+bool isActionable(QWidget* control, const WindowRow& row) {
+    return qobject_cast<QAbstractButton*>(control) || row.pictures.contains(control->objectName());
+}
+
+} // namespace
+
+class AccessibilityWindowsTest : public QObject {
+    Q_OBJECT
+    OpenedWindow w;
+    WindowRow row;
+
+    bool open() {
+        QFETCH(QString, program);
+        row = windows().value(program);
+        updates().clear();
+        return row.open && row.open(w);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Without the bus nothing is sent to assistive technology, and nothing could be heard.
+        // Qt joins it once its event loop runs.
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "accessibility is off: run under scripts/accessibility-bus.sh",
+                                  10000);
+        QAccessible::installUpdateHandler(recordUpdate);
+    }
+    void cleanup() { w.close(); }
+
+    void theWindowIsAWindowNamedByItsCaption_data() { addWindowRows(); }
+    void theWindowIsAWindowNamedByItsCaption() {
+        QVERIFY(open());
+        QAccessibleInterface* window = heard(w.window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QVERIFY(!w.window()->windowTitle().isEmpty());
+        QCOMPARE(window->text(QAccessible::Name), w.window()->windowTitle());
+    }
+
+    // Buttons, boxes, pictures and clickable labels: a button-like role, an action that presses
+    // or toggles it, and a name of its own (never its layout name).
+    void everyActionableControlIsAButtonWithAnActionAndADutchName_data() { addWindowRows(); }
+    void everyActionableControlIsAButtonWithAnActionAndADutchName() {
+        QVERIFY(open());
+        int seen = 0;
+        for (QWidget* control : w.window()->findChildren<QWidget*>()) {
+            if (!isActionable(control, row)) continue;
+            ++seen;
+            const QString name = control->objectName();
+            QAccessibleInterface* i = heard(control);
+            QVERIFY2(i, qPrintable(name));
+            QVERIFY2(QList<QAccessible::Role>(
+                         {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton})
+                         .contains(i->role()),
+                     qPrintable(name));
+            // Never a layout name such as "Label3" or "Image1".
+            const QString spoken = i->text(QAccessible::Name);
+            static const QRegularExpression layoutName(QStringLiteral("^[A-Za-z]+[0-9]+$"));
+            QVERIFY2(!spoken.isEmpty() && !layoutName.match(spoken).hasMatch(),
+                     qPrintable(name + u' ' + spoken));
+            QVERIFY2(i->actionInterface(), qPrintable(name));
+            if (!control->isEnabled()) continue; // a disabled control offers no action
+            const QStringList actions = i->actionInterface()->actionNames();
+            QVERIFY2(actions.contains(QAccessibleActionInterface::pressAction()) ||
+                         actions.contains(QAccessibleActionInterface::toggleAction()),
+                     qPrintable(name + u' ' + actions.join(u',')));
+        }
+        for (const QString& picture : std::as_const(row.pictures))
+            QVERIFY2(w.control(picture), qPrintable(picture));
+        QVERIFY(seen > row.pictures.size());
+    }
+
+    // Pressing the info picture through assistive technology opens the info panel, as a click
+    // does.
+    void thePressActionOfAPictureActsAsAClick_data() { addWindowRows(); }
+    void thePressActionOfAPictureActsAsAClick() {
+        QVERIFY(open());
+        QWidget* info = w.window()->findChild<frame::InfoPanel*>();
+        QVERIFY(info && !info->isVisible());
+        heard(w.control(QStringLiteral("Image1")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(info->isVisible());
+    }
+
+    // Each label that shows a task, a verdict, a score, a counter, the countdown or a result
+    // figure is heard by what it shows now, and assistive technology was told when that changed.
+    // Its hint is its description, not its name.
+    void aLabelThatShowsAValueIsHeardByItAndAnnouncesChanges_data() { addWindowRows(); }
+    void aLabelThatShowsAValueIsHeardByItAndAnnouncesChanges() {
+        QVERIFY(open());
+        row.play(w);
+        for (const QString& name : std::as_const(row.valueLabels)) {
+            auto* label = qobject_cast<QLabel*>(w.control(name));
+            QVERIFY2(label, qPrintable(name));
+            QVERIFY2(!label->text().isEmpty(), qPrintable(name));
+            QAccessibleInterface* i = heard(label);
+            QCOMPARE(i->text(QAccessible::Name), label->text());
+            QVERIFY2(announced(label), qPrintable(name));
+            if (!label->toolTip().isEmpty())
+                QCOMPARE(i->text(QAccessible::Description), label->toolTip());
+        }
+    }
+
+    // After the time-out the focus rests on a control the pupil can see and use.
+    void afterATimeOutTheFocusRestsOnAVisibleControl_data() {
+        QTest::addColumn<QString>("program");
+        for (const char* program : {"Delen", "Breuken", "Omzetten"})
+            QTest::newRow(program) << QString::fromLatin1(program);
+    }
+    void afterATimeOutTheFocusRestsOnAVisibleControl() {
+        QVERIFY(open());
+        row.play(w);
+        QVERIFY(w.control(QStringLiteral("Panel3"))->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isVisible() && focus->isEnabled(), qPrintable(focus->objectName()));
+    }
+
+    // The example of the task: the field is named by its place, its description is the sum and,
+    // once checked, the verdict.
+    void anAnswerFieldIsNamedByItsPlaceAndDescribedByItsTaskAndVerdict() {
+        QVERIFY(w.open<delen::TForm1>());
+        auto* d = w.as<delen::TForm1>();
+        for (int k = 1; k <= delen::TForm1::kRows; ++k)
+            QCOMPARE(heard(d->answer(k))->text(QAccessible::Name),
+                     QStringLiteral("Antwoord %1").arg(k));
+        // Rows 3 and 4 hold 56 : 7; one is answered wrongly, one right.
+        for (int k : {3, 4}) {
+            d->rows[k - 1].term1->setText(QStringLiteral("56"));
+            d->rows[k - 1].term2->setText(QStringLiteral("7"));
+        }
+        QTest::keyClicks(d->answer(3), QStringLiteral("9"));
+        QTest::keyClicks(d->answer(4), QStringLiteral("8"));
+        updates().clear();
+        click(d->Kontroleer);
+        QCOMPARE(heard(d->answer(3))->text(QAccessible::Description),
+                 QStringLiteral("56 gedeeld door 7, fout, het antwoord is 8"));
+        QCOMPARE(heard(d->answer(4))->text(QAccessible::Description),
+                 QStringLiteral("56 gedeeld door 7, goed"));
+        QVERIFY(std::any_of(updates().cbegin(), updates().cend(), [d](const Update& u) {
+            return u.object == d->answer(3) && u.type == QAccessible::DescriptionChanged;
+        }));
+        // A new sheet takes the verdict away again.
+        click(d->VolgendeOefening);
+        const QString task = heard(d->answer(3))->text(QAccessible::Description);
+        QCOMPARE(task, d->rows[2].term1->text() + QStringLiteral(" gedeeld door ") +
+                           d->rows[2].term2->text());
+    }
+
+    // The other worksheet windows describe each field by its row's numbers, and by the verdict
+    // with the expected answer once checked.
+    void everyWorksheetAnswerFieldCarriesItsTaskAndVerdict_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("rowLabels");
+        QTest::newRow("Breuken") << QStringLiteral("Breuken")
+                                 << QStringList{QStringLiteral("Teller"), QStringLiteral("Noemer"),
+                                                QStringLiteral("Getal")};
+        QTest::newRow("Omzetten") << QStringLiteral("Omzetten")
+                                  << QStringList{QStringLiteral("Teller"), QStringLiteral("doel")};
+    }
+    void everyWorksheetAnswerFieldCarriesItsTaskAndVerdict() {
+        QFETCH(QStringList, rowLabels);
+        QVERIFY(open());
+        auto* s = w.as<frame::SheetWindow>();
+        click(s->Kontroleer); // nothing typed: every row is wrong
+        for (int k = 1; k <= s->rowCount(); ++k) {
+            QAccessibleInterface* i = heard(s->answer(k));
+            QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Antwoord %1").arg(k));
+            const QString description = i->text(QAccessible::Description);
+            qsizetype at = 0;
+            for (const QString& part : std::as_const(rowLabels)) {
+                const QString shown = w.text(QStringLiteral("Oef%1%2").arg(k).arg(part));
+                at = description.indexOf(shown, at);
+                QVERIFY2(at >= 0, qPrintable(description + QStringLiteral(" lacks ") + shown));
+            }
+            QVERIFY2(description.contains(QStringLiteral(", fout, het antwoord is ")),
+                     qPrintable(description));
+        }
+    }
+
+    // Splitsen's "?" pressed through assistive technology checks the answer, whose description
+    // then says the verdict with the right part (the number less its left part).
+    void splitsensAnswerCarriesItsVerdict() {
+        QVERIFY(w.open<splitsen::TForm1>());
+        auto* s = w.as<splitsen::TForm1>();
+        const int right = s->Splitsgetal->text().toInt() - s->LinkerSplitsgetal->text().toInt();
+        QCOMPARE(heard(s->RechterSplitsgetal)->text(QAccessible::Name),
+                 QStringLiteral("Antwoord 1"));
+        QTest::keyClicks(s->RechterSplitsgetal, QString::number(right + 1));
+        heard(s->Label3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(heard(s->RechterSplitsgetal)
+                     ->text(QAccessible::Description)
+                     .endsWith(QStringLiteral("fout, het antwoord is %1").arg(right)),
+                 qPrintable(heard(s->RechterSplitsgetal)->text(QAccessible::Description)));
+        // Typing again takes the verdict away.
+        QTest::keyClick(s->RechterSplitsgetal, Qt::Key_Backspace);
+        QVERIFY(!heard(s->RechterSplitsgetal)->text(QAccessible::Description).contains(u"fout"));
+    }
+
+    // The clock tells where each hand stands; a knob is named by its hand and tells the verdict
+    // its colour shows after a check; a mark is named by its place on the face.
+    void theClockTellsItsHandsKnobsAndMarks() {
+        QVERIFY(w.open<kloklezen::TForm1>());
+        kloklezen::ClockDial* dial = w.as<kloklezen::TForm1>()->Dial;
+        dial->setSecondsShown(true);
+        dial->setHand(kloklezen::Hand::Hour, 15);
+        dial->setHand(kloklezen::Hand::Minute, 20);
+        dial->setHand(kloklezen::Hand::Second, 45);
+        QAccessibleInterface* clock = heard(dial);
+        QCOMPARE(clock->role(), QAccessible::Clock);
+        QCOMPARE(clock->text(QAccessible::Description),
+                 QStringLiteral("uurwijzer op 3, minutenwijzer op 20, secondewijzer op 45"));
+        dial->setSecondsShown(false);
+        QCOMPARE(clock->text(QAccessible::Description),
+                 QStringLiteral("uurwijzer op 3, minutenwijzer op 20"));
+
+        QSet<QString> knobNames;
+        for (auto hand : {kloklezen::Hand::Hour, kloklezen::Hand::Minute, kloklezen::Hand::Second})
+            knobNames.insert(heard(dial->knob(hand))->text(QAccessible::Name));
+        QCOMPARE(knobNames.size(), 3);
+        dial->setKnobBrush(kloklezen::Hand::Minute, frame::colour::lime);
+        dial->setKnobBrush(kloklezen::Hand::Hour, frame::colour::red);
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Minute))->text(QAccessible::Description),
+                 QStringLiteral("goed"));
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Hour))->text(QAccessible::Description),
+                 QStringLiteral("fout"));
+
+        QCOMPARE(heard(dial->marks()[15])->text(QAccessible::Name),
+                 QStringLiteral("3 uur, 15 minuten"));
+        QCOMPARE(heard(dial->marks()[0])->text(QAccessible::Name),
+                 QStringLiteral("12 uur, 0 minuten"));
+        QCOMPARE(heard(dial->marks()[7])->text(QAccessible::Name), QStringLiteral("7 minuten"));
+        QCOMPARE(heard(dial->marks()[7])->role(), QAccessible::Button);
+    }
+
+    // A hundred chart cell held under check says its verdict in words, as long as its colour
+    // shows it.
+    void aHundredChartCellSaysItsVerdict() {
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        int open = 0;
+        for (int k = 1; k <= honderdveld::kCells && !open; ++k)
+            if (h->Edit[k]->isEnabled()) open = k;
+        QVERIFY(open);
+        QTest::keyClicks(h->Edit[open], QStringLiteral("0")); // no cell holds 0
+        QTest::mousePress(h->Controleer, Qt::LeftButton);
+        QCOMPARE(heard(h->Edit[open])->text(QAccessible::Description), QStringLiteral("fout"));
+        QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+        QCOMPARE(heard(h->Edit[open])->text(QAccessible::Description), QString());
+    }
+};
+
+QTEST_MAIN(AccessibilityWindowsTest)
+#include "accessibility_windows_test.moc"

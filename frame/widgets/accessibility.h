@@ -1,0 +1,30 @@
+#pragma once
+// What assistive technology hears of the controls it cannot make out by itself: a picture or a
+// label that acts on a click is a push button to it, and an answer field is named by its place and
+// described by its task and, once checked, its verdict. Nothing here changes what is drawn, and
+// nothing costs anything while no assistive technology listens.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace frame {
+
+// `control` becomes a push button to assistive technology: its role, a press action that runs
+// `press`, and `name` (its accessible name; an empty name keeps the one it has, or its caption).
+void exposeAsButton(QWidget* control, const QString& name, std::function<void()> press);
+
+// `window` is a window to assistive technology, named by its caption (its title).
+void exposeAsWindow(QWidget* window);
+
+// "Antwoord 3": the accessible name of the answer field at that place.
+QString answerName(int place);
+// What a checked answer is: "goed", or "fout, het antwoord is 8".
+QString spokenVerdict(bool right, const QString& expected);
+// Names an answer field by its place; its description is the task, followed by the verdict once
+// there is one ("56 gedeeld door 7, fout, het antwoord is 8").
+void describeAnswer(QWidget* field, int place, const QString& task,
+                    const QString& verdict = QString());
+
+} // namespace frame
