@@ -158,7 +158,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         QList<QWidget*> part;
         for (int k = 1; k <= kCells; ++k)
             if (looks_[k].enabled) part << Edit[k];
-        part << VolgendeOpgave << Controleer << Startknop << ResetKnop;
+        part << VolgendeOpgave << Controleer << timedRun->Startknop << timedRun->OKKnop1;
         return part;
     });
 
@@ -259,11 +259,10 @@ void TForm1::buildBoard() {
         Edit[k] = cell;
         looks_[k] = {colour::navy, false, false};
         connect(cell, &EventEdit::clicked, this, [this, k] { SelectCell(k); });
-        // In mode 5 Space or Enter on a cell chooses it, as a click does.
+        // In mode 5 Space on a cell chooses it, as a click does; Enter walks the white cells in
+        // every mode.
         cell->spaceChooses = [this, k] { return chooseByKey(k); };
-        connect(cell, &EventEdit::enterPressed, this, [this, k] {
-            if (!chooseByKey(k)) FocusNextWhiteCell();
-        });
+        connect(cell, &EventEdit::enterPressed, this, &TForm1::FocusNextWhiteCell);
     }
 
     Opgave = addLabel(Panel4, QStringLiteral("Opgave"), QString(), 455, 181, sansFont(19),

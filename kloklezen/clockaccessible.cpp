@@ -2,6 +2,7 @@
 
 #include "clockdial.h"
 #include "look.h"
+#include "scaledaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -102,7 +103,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 } // namespace
 
 void installClockAccessibility() {
-    QAccessible::installFactory(factory); // a second install is ignored
+    frame::installAccessibleFactory(factory); // once: a second install is ignored
 }
 
 QString spokenHands(const ClockDial& dial) {

@@ -120,13 +120,13 @@ void TaskPanel::buildChoicePanel() {
         directions_[i] = r;
     }
 
-    QPushButton* back = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"), kBackCaption,
+    KeuzePaneelTerugKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"), kBackCaption,
                                   {10, 328, 75, 30}, sansFont(13));
     KeuzePaneelOkKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelOkKnop"), kOkCaption,
                                   {100, 328, 75, 30}, sansFont(13));
     KeuzePaneelOkKnop->setIcon(okGlyph(18));
     KeuzePaneelOkKnop->setIconSize({18, 18});
-    connect(back, &QPushButton::clicked, this, &TaskPanel::back);
+    connect(KeuzePaneelTerugKnop, &QPushButton::clicked, this, &TaskPanel::back);
     connect(KeuzePaneelOkKnop, &QPushButton::clicked, this, &TaskPanel::chosen);
     KeuzePaneel->hide();
 }
@@ -339,6 +339,8 @@ void TaskPanel::paintEntries(const QColor& base, const QColor& text) {
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::Disabled, QPalette::Base, base);
         f->setPalette(p);
+        showVerdictSign(f, std::nullopt);
+        f->setAccessibleDescription(QString()); // a verdict goes with its colour
     }
 }
 
@@ -361,6 +363,8 @@ void TaskPanel::markEntry(int index, bool right) {
     p.setColor(QPalette::Base, right ? colour::lime : colour::red);
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Base));
     f->setPalette(p);
+    showVerdictSign(f, right);
+    f->setAccessibleDescription(right ? QStringLiteral("goed") : QStringLiteral("fout"));
 }
 
 void TaskPanel::setEntryTexts(const std::array<int, 3>& values) {
@@ -388,6 +392,21 @@ void TaskPanel::setSecondsEntry(bool on, bool clearWhenOn) {
         SecInvoerVeld->setText(QStringLiteral("0"));
         SecInvoerVeld->setEnabled(false);
     }
+}
+
+void TaskPanel::focusChoiceOk() {
+    KeuzePaneelOkKnop->setFocus(Qt::TabFocusReason);
+}
+
+QList<QWidget*> TaskPanel::keyboardOrder(QWidget* beforeEntries) const {
+    QList<QWidget*> order;
+    for (QRadioButton* r : timeSets_) order << r;
+    for (QRadioButton* r : Notitie) order << r;
+    order << KeuzePaneelTerugKnop << KeuzePaneelOkKnop;
+    if (beforeEntries) order << beforeEntries;
+    for (EventEdit* f : entries()) order << f;
+    order << ADControleKnop << ADOkKnop << ADKnop1 << ADStopKnop;
+    return order;
 }
 
 void TaskPanel::focusFirstEntry() {

@@ -8,6 +8,7 @@
 
 #include "tasks.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -72,6 +73,13 @@ public:
 
     // The choice panel's OK, as Enter presses it while the panel shows.
     void pressChoiceOk();
+    void focusChoiceOk();
+
+    // The keyboard: the panel's controls in order, the choice panel's and then the exercise
+    // panel's, with `beforeEntries` (the clock the task is set on) ahead of the fields.
+    QList<QWidget*> keyboardOrder(QWidget* beforeEntries) const;
+    QPushButton* okButton() const { return ADOkKnop; }
+    QPushButton* checkButton() const { return ADControleKnop; }
 
 Q_SIGNALS:
     void chosen();        // the choice panel's OK
@@ -96,6 +104,7 @@ private:
     std::array<QRadioButton*, 4> timeSets_{}; // UrenAan, HalveUrenAan, KwartierenAan, MinutenAan
     std::array<QRadioButton*, 5> Notitie{};
     std::array<QRadioButton*, 2> directions_{}; // digital to analog, analog to digital
+    QPushButton* KeuzePaneelTerugKnop = nullptr;
     QPushButton* KeuzePaneelOkKnop = nullptr;
     QFrame* ADOefening = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

@@ -101,7 +101,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         Tasks->setPage(TaskPanel::Page::Choice);
         startExercise();
     });
-    keyboardOf(this)->bind(KeyAction::Stop, Image4);
+    bindKeys();
 
     // FormCreate
     NewSeries();
@@ -111,6 +111,28 @@ TForm1::TForm1(Services services, QWidget* parent)
     armLiveClock();
     // The keyboard starts where an exercise begins.
     DigitaalAnaloog->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::bindKeys() {
+    KeyboardAccess* keys = keyboardOf(this);
+    keys->bind(KeyAction::Stop, Image4);
+    QPushButton* ok = Tasks->okButton();
+    keys->bind(KeyAction::Next, ok, [this, ok] {
+        ok->setFocus(Qt::MouseFocusReason); // as a click: the field being typed in is left
+        ok->click();
+        // Setting the clock, the keys stay on the clock for the next task.
+        if (ExerciseMode == Direction::DigitalToAnalog && Dial->isVisible())
+            Dial->setFocus(Qt::OtherFocusReason);
+    });
+    keys->bindHold(
+        KeyAction::Check, Tasks->checkButton(), [this] { checkPressed(); },
+        [this] { checkReleased(); });
+    keys->setExercise([this] {
+        QList<QWidget*> part{DigitaalAnaloog, AnaloogDigitaal};
+        part << Tasks->keyboardOrder(ExerciseMode == Direction::DigitalToAnalog ? Dial : nullptr);
+        part << timedRun->Startknop << timedRun->OKKnop1;
+        return part;
+    });
 }
 
 TForm1::~TForm1() {
@@ -412,6 +434,8 @@ void TForm1::ShowScore() {
 }
 
 void TForm1::chooseDirection(Direction direction) {
+    // Started from the keyboard, the keyboard goes on to the choice panel's OK.
+    const bool byKeyboard = DigitaalAnaloog->hasFocus() || AnaloogDigitaal->hasFocus();
     ExerciseMode = direction;
     DigitaalAnaloog->hide();
     AnaloogDigitaal->hide();
@@ -423,6 +447,7 @@ void TForm1::chooseDirection(Direction direction) {
     LiveClock = true;
     showLiveTime(true);
     Tasks->setEntriesTyped(direction == Direction::AnalogToDigital);
+    if (byKeyboard) Tasks->focusChoiceOk();
 }
 
 void TForm1::resetKnobBrushes() {
@@ -449,6 +474,7 @@ void TForm1::startExercise() {
         Tasks->focusFirstEntry();
     } else {
         Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
+        Dial->setFocus(Qt::OtherFocusReason); // the hands are set from the keyboard here
     }
     showKnobs(); // in the digital-to-analog direction on the hands where the live clock left them
     LiveClock = false;

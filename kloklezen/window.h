@@ -83,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void bindKeys();
     void buildSettings();
     void buildClock();
     void buildInfo();

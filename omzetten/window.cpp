@@ -263,7 +263,7 @@ void TForm1::GenerateRow(int row) {
 
 QString TForm1::spokenTask(int row) const {
     const Row& r = rows[row - 1];
-    return r.teller->text() + QStringLiteral(" is hoeveel ") + r.doel->text();
+    return r.task->text() + QStringLiteral(" is hoeveel ") + r.doel->text();
 }
 
 bool TForm1::CheckRow(int row) {

@@ -88,7 +88,7 @@ template <class Window> WindowRow sheetWindow(QStringList pictures, QStringList 
                 click(s->VolgendeOefening);
                 s->TimerMinuten->setText(QStringLiteral("1"));
                 s->timedRun->showStartIfMinutes();
-                click(s->Startknop);
+                click(s->timedRun->Startknop);
                 w.clock()->advanceMs(1000);
                 s->timedRun->Timer1Timer();
                 w.clock()->advanceMs(60000);
@@ -122,11 +122,11 @@ const QHash<QString, WindowRow>& windows() {
               // One task answered (wrongly, with nothing typed), then back to the choice panel.
               auto* k = w.as<kloklezen::TForm1>();
               click(k->AnaloogDigitaal);
-              click(k->MinutenAan);
-              click(k->Notitie[3]);
-              click(k->KeuzePaneelOkKnop);
+              click(w.control(QStringLiteral("MinutenAan")));
+              click(w.control(QStringLiteral("Notitie4")));
+              click(w.control(QStringLiteral("KeuzePaneelOkKnop")));
               for (int ticks = 0; k->Timer3->isActive() && ticks < 100; ++ticks) k->Timer3Timer();
-              click(k->ADOkKnop);
+              click(w.control(QStringLiteral("ADOkKnop")));
           }}},
         {QStringLiteral("Splitsen"),
          {[](OpenedWindow& w) { return w.open<splitsen::TForm1>(); },

@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(w.open<kloklezen::TForm1>());
         auto* k = w.as<kloklezen::TForm1>();
         verifyContrast("start");
-        k->AnaloogDigitaalClick();
+        Q_EMIT k->AnaloogDigitaal->clicked();
         verifyContrast("choice panel");
         verifyResultContrast(k->timedRun);
         verifyInfoContrast();

@@ -121,7 +121,8 @@ class KeyboardWindowsTest : public QObject {
         timedRun(w, w.clock(), s->timedRun);
     }
 
-    // Honderdveld in mode 5: the sum's cell chosen with Tab and Space (or Enter).
+    // Honderdveld in mode 5: the sum's cell chosen with Tab and Space (Enter keeps walking the
+    // white cells).
     void chooseAnswerCell(honderdveld::TForm1* h, Qt::Key key) {
         const int answer = h->ExpectedAnswer;
         for (int i = 0; i < 100 && QApplication::focusWidget() != h->Edit[answer]; ++i)
@@ -182,10 +183,6 @@ private Q_SLOTS:
         chooseAnswerCell(h, Qt::Key_Space);
         press(w, Qt::Key_F3);
         QCOMPARE(w.series(), u"1 OP 1"_s);
-        // Enter chooses as well.
-        chooseAnswerCell(h, Qt::Key_Return);
-        press(w, Qt::Key_F3);
-        QCOMPARE(w.series(), u"2 OP 2"_s);
     }
 
     void kloklezenStartsOnAnExercise() {

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "scaledaccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -71,7 +73,7 @@ void forgetWhenGone(QObject* control) {
 } // namespace
 
 void exposeAsButton(QWidget* control, const QString& name, std::function<void()> press) {
-    QAccessible::installFactory(factory); // once: a second install is ignored
+    installAccessibleFactory(factory); // once: a second install is ignored
     if (!pressActions().contains(control)) forgetWhenGone(control);
     pressActions().insert(control, std::move(press));
     remake(control, QAccessible::Button);
@@ -79,7 +81,7 @@ void exposeAsButton(QWidget* control, const QString& name, std::function<void()>
 }
 
 void exposeAsWindow(QWidget* window) {
-    QAccessible::installFactory(factory);
+    installAccessibleFactory(factory); // once: a second install is ignored
     if (!windows().contains(window)) forgetWhenGone(window);
     windows().insert(window);
     remake(window, QAccessible::Window);

@@ -89,14 +89,24 @@ QAccessibleInterface* drawnGeometryFactory(const QString&, QObject* object) {
     return own ? new DrawnGeometry(own) : nullptr;
 }
 
+bool drawnGeometryInstalled = false;
+
 } // namespace
+
 
 void reportDrawnAccessibleGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->devicePixelRatio() == 1.0) return;
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (drawnGeometryInstalled) return;
+    drawnGeometryInstalled = true;
+    QAccessible::installFactory(drawnGeometryFactory);
+}
+
+void installAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    QAccessible::installFactory(factory);
+    if (!drawnGeometryInstalled) return;
+    // Factories are asked last installed first.
+    QAccessible::removeFactory(drawnGeometryFactory);
     QAccessible::installFactory(drawnGeometryFactory);
 }
 
