@@ -185,13 +185,80 @@ private Q_SLOTS:
         QCOMPARE(w.series(), u"1 OP 1"_s);
     }
 
-    void kloklezenStartsOnAnExercise() {
+    void kloklezenDigitalToAnalog() {
         QVERIFY(w.open<kloklezen::TForm1>());
         auto* k = w.as<kloklezen::TForm1>();
         QCOMPARE(QApplication::focusWidget(), k->DigitaalAnaloog);
-        infoPanel(w);
+        infoPanel(w); // the settings, with the info picture, are out of reach in an exercise
         press(w, Qt::Key_Space);
-        QVERIFY(k->DigitaalAnaloog->isHidden());
+        QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
+        press(w, Qt::Key_Return);
+        QVERIFY(w.control(u"ADOefening"_s)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), k->Dial);
+        // Each hand picked up by its key, moved by the arrows and Page Up/Down, put down by Space.
+        const auto at = [k](kloklezen::Hand hand) {
+            return hand == kloklezen::Hand::Hour ? 5 * k->Dial->hand(hand) : k->Dial->hand(hand);
+        };
+        const auto setHand = [&](Qt::Key pick, kloklezen::Hand hand, int mark) {
+            press(w, pick);
+            QCOMPARE(k->Dial->pickedUp(), hand);
+            const int unit = hand == kloklezen::Hand::Hour ? 5 : 1;
+            for (int guard = 0; guard < 30 && at(hand) != mark; ++guard) {
+                const int ahead = ((mark - at(hand)) % 60 + 60) % 60;
+                press(w, ahead >= 5 * unit ? Qt::Key_PageUp : Qt::Key_Right);
+            }
+            QCOMPARE(at(hand), mark);
+            press(w, Qt::Key_Space);
+            QVERIFY(!k->Dial->pickedUp());
+        };
+        const kloklezen::TaskTime task = k->currentTask();
+        setHand(Qt::Key_U, kloklezen::Hand::Hour, 5 * (task.TaskHour % 12));
+        setHand(Qt::Key_M, kloklezen::Hand::Minute, task.TaskMinute);
+        setHand(Qt::Key_S, kloklezen::Hand::Second, task.TaskSecond);
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"1 OP 1"_s);
+        QCOMPARE(k->currentScore().PointsEarned, 1);
+        QCOMPARE(QApplication::focusWidget(), k->Dial);
+        // Back against the clock: the arrow left moves the picked hand one mark back.
+        press(w, Qt::Key_M);
+        const int minute = k->Dial->hand(kloklezen::Hand::Minute);
+        press(w, Qt::Key_Left);
+        QCOMPARE(k->Dial->hand(kloklezen::Hand::Minute), (minute + 59) % 60);
+        press(w, Qt::Key_PageDown);
+        QCOMPARE(k->Dial->hand(kloklezen::Hand::Minute), (minute + 54) % 60);
+        press(w, Qt::Key_Return);
+        QVERIFY(!k->Dial->pickedUp());
+    }
+
+    void kloklezenAnalogToDigital() {
+        QVERIFY(w.open<kloklezen::TForm1>());
+        auto* k = w.as<kloklezen::TForm1>();
+        press(w, Qt::Key_Tab); // from the first start label to the second
+        QCOMPARE(QApplication::focusWidget(), k->AnaloogDigitaal);
+        press(w, Qt::Key_Return);
+        QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
+        press(w, Qt::Key_Return);
+        QVERIFY(w.control(u"ADOefening"_s)->isVisible());
+        QWidget* hourField = w.control(u"UurInvoerVeld"_s);
+        QCOMPARE(QApplication::focusWidget(), hourField);
+        const int hour = k->currentTask().TaskHour % 12;
+        type(w, QString::number(hour == 0 ? 12 : hour));
+        // Holding F2 on "?" shows the verdict; F3 is OK.
+        if (w.control(u"ADControleKnop"_s)->isVisible()) {
+            QTest::keyPress(focused(w), Qt::Key_F2);
+            QCOMPARE(hourField->palette().color(QPalette::Base), frame::colour::lime);
+            QTest::keyRelease(focused(w), Qt::Key_F2);
+        }
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), u"1 OP 1"_s);
+        // Tab (the window's own order) to OK, the arrow on to "Andere instellingen", Space.
+        press(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.control(u"ADOkKnop"_s));
+        press(w, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w.control(u"ADKnop1"_s));
+        press(w, Qt::Key_Space);
+        QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
+        timedRun(w, w.clock(), k->timedRun);
     }
 
     void splitsenRound() {
