@@ -1,6 +1,7 @@
 """A pupil's round in the installed Delen, heard and done through the desktop's accessibility bus
-as a screen reader does: the task of row 1 is read as text, an answer typed into its field, the
-sheet checked, and the verdict and the score read as text. Runs under
+as a screen reader does: the task of row 1 is read as text, an answer typed into its field (on
+the screen's keyboard, with xdotool), the sheet checked, and the verdict and the score read as
+text. Runs under
 scripts/accessibility-bus.sh, with the program to start as its argument."""
 
 import subprocess
@@ -61,15 +62,15 @@ def main():
         if quotient * int(divisor) != int(dividend):
             sys.exit(f"not a whole quotient, as the default settings make: {task}")
 
-        # Typed as a pupil types: a click into the field (the screen has no window manager to
-        # give the window the focus), then keys on the screen.
+        # Typed as a pupil types, on the screen's own mouse and keyboard (the registry here does
+        # not move the pointer): a click where assistive technology says the field is drawn (the
+        # screen has no window manager to give the window the focus), then keys.
         extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2,
-                                            extents.y + extents.height // 2, "b1c")
+        subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                        str(extents.y + extents.height // 2), "click", "1"], check=True)
         wait_for("the focus in Antwoord 1",
                  lambda: True if field.getState().contains(pyatspi.STATE_FOCUSED) else None)
-        for digit in str(quotient):
-            pyatspi.Registry.generateKeyboardEvent(ord(digit), None, pyatspi.KEY_SYM)
+        subprocess.run(["xdotool", "type", str(quotient)], check=True)
         typed = wait_for("the typed answer", lambda: (
             lambda t: t if t == str(quotient) else None)(
                 field.queryText().getText(0, -1)))
