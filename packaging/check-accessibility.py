@@ -1,8 +1,7 @@
 """A pupil's round in the installed Delen, heard and done through the desktop's accessibility bus
 as a screen reader does: the task of row 1 is read as text, an answer typed into its field (on
 the screen's keyboard, with xdotool), the sheet checked, and the verdict and the score read as
-text. Runs under
-scripts/accessibility-bus.sh, with the program to start as its argument."""
+text. Runs under scripts/accessibility-bus.sh, with the program to start as its argument."""
 
 import subprocess
 import sys
