@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/clock_bench --idle     # live clock, 10 s, % of a core
 #include "kloklezen/window.h"
 #include "look.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QPushButton>

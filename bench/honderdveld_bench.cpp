@@ -2,6 +2,7 @@
 // painted, and the CPU the window uses while it waits for the pupil, outside and inside a
 // countdown. Runs on whichever platform QT_QPA_PLATFORM names (offscreen works).
 #include "look.h"
+#include "startup.h"
 #include "window.h"
 
 #include <QApplication>

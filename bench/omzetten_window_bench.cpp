@@ -2,6 +2,7 @@
 // one makes a new series and sheet for each box that changes, and the window paints the last.
 // "Beginsituatie" between two runs puts the boxes back, outside the measured time.
 #include "look.h"
+#include "startup.h"
 #include "window.h"
 
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include "rekenen/processstarter.h"
 #include "splitsen/texts.h"
 #include "splitsen/window.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -19,7 +19,8 @@ endfunction()
 function(rekenen_window_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LAUNCHER" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test rekenen_options)
+  # frame_app: the programs' start-up, which the tests' main() runs as the programs do.
+  target_link_libraries(${name} PRIVATE ${T_LIBS} frame_app Qt6::Test rekenen_options)
   # The shared fixture of the worksheet windows' tests.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/frame/tests)
   add_test(NAME ${name} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${name}>)

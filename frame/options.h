@@ -39,7 +39,7 @@ struct Options {
     bool listSettings = false;
     bool lock = false;
     bool accessible = false; // --accessible: every control by keyboard, verdicts also in signs
-    bool check = false; // check the command line as a start would, and stop
+    bool check = false;      // check the command line as a start would, and stop
     std::optional<double> zoom;
     bool zoomFit = false; // --zoom fit: the largest factor at which the window fits its screen
     QString zoomText;     // the factor as given ("1,5", "fit"), passed on by the menu

@@ -120,8 +120,8 @@ void TaskPanel::buildChoicePanel() {
         directions_[i] = r;
     }
 
-    KeuzePaneelTerugKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"), kBackCaption,
-                                  {10, 328, 75, 30}, sansFont(13));
+    KeuzePaneelTerugKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelTerugKnop"),
+                                     kBackCaption, {10, 328, 75, 30}, sansFont(13));
     KeuzePaneelOkKnop = addButton(KeuzePaneel, QStringLiteral("KeuzePaneelOkKnop"), kOkCaption,
                                   {100, 328, 75, 30}, sansFont(13));
     KeuzePaneelOkKnop->setIcon(okGlyph(18));

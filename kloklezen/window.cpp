@@ -195,14 +195,16 @@ void TForm1::buildSettings() {
 }
 
 void TForm1::connectSettings() {
-    connect(TimerMinuten, &SettingsField::clicked, TimerMinuten, &SettingsField::rememberAndEmpty);
-    connect(TimerMinuten, &SettingsField::exited, this, [this] {
-        timedRun->minutesLeft([this] {
-            NewTask();
-            NewSeries();
-        });
-    });
-    connect(TimerMinuten, &SettingsField::enterPressed, this, &TForm1::minutesEntered);
+    // Enter checks the minutes; leaving the field draws a new task and shows START.
+    wirePracticeField(
+        this, TimerMinuten, [this] { minutesEntered(); },
+        [this] {
+            timedRun->minutesLeft([this] {
+                NewTask();
+                NewSeries();
+            });
+        },
+        EnterLeaves::OnlyByMovingOn);
     // Ticked or unticked, by the pupil or in code: the same rule. Radio buttons act once, on
     // becoming chosen.
     connect(SecondenAan, &QCheckBox::toggled, this, &TForm1::secondsHandSwitched);
@@ -474,7 +476,8 @@ void TForm1::startExercise() {
         Tasks->focusFirstEntry();
     } else {
         Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
-        Dial->setFocus(Qt::OtherFocusReason); // the hands are set from the keyboard here
+        // The hands are set from the keyboard here; Enter in the minutes field stays there.
+        if (!TimerMinuten->hasFocus()) Dial->setFocus(Qt::OtherFocusReason);
     }
     showKnobs(); // in the digital-to-analog direction on the hands where the live clock left them
     LiveClock = false;

@@ -2,6 +2,7 @@
 // Test functions named on the command line run in the class that has them.
 #include "look.h"
 #include "monkey.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QMetaMethod>

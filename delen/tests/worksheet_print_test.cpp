@@ -3,6 +3,7 @@
 #include "fakeprinter.h"
 #include "look.h"
 #include "printdialog.h"
+#include "startup.h"
 #include "window.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "identity.h"
 #include "look.h"
 #include "scaledaccessible.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QString>

@@ -10,6 +10,7 @@
 #include "omzetten/window.h"
 #include "openedwindow.h"
 #include "splitsen/window.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QTextEdit>

@@ -9,6 +9,7 @@
 #include "omzetten/window.h"
 #include "openedwindow.h"
 #include "printdialog.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCheckBox>

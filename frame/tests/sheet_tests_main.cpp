@@ -1,6 +1,7 @@
 // Runs every window test class of a worksheet program in one program: each program's tests
 // provide the four makers.
 #include "look.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "delen/window.h"
 #include "look.h"
 #include "sheetfixture.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QGroupBox>

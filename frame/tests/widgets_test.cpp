@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "look.h"
 #include "panels.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>

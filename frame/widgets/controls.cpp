@@ -210,14 +210,16 @@ int SettingsField::value() const {
 }
 
 void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
-                       std::function<void()> leave) {
+                       std::function<void()> leave, EnterLeaves enterLeaves) {
     QObject::connect(field, &SettingsField::clicked, window,
                      [field] { field->rememberAndEmpty(); });
     QObject::connect(field, &SettingsField::exited, window, leave);
-    QObject::connect(field, &SettingsField::enterPressed, window, [field, enter, leave] {
-        enter();
-        if (field->hasFocus()) leave(); // nothing could take the focus
-    });
+    QObject::connect(field, &SettingsField::enterPressed, window,
+                     [field, enter, leave, enterLeaves] {
+                         enter();
+                         // Nothing could take the focus.
+                         if (enterLeaves == EnterLeaves::Always && field->hasFocus()) leave();
+                     });
 }
 
 SettingsField::Range SettingsField::presetRange() const {

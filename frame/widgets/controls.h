@@ -138,10 +138,12 @@ private:
 };
 
 // A settings field of a practice window: a click empties it and remembers its value, Enter runs
-// `enter`, which moves the focus on so that leaving follows (where the focus stays, leaving runs
-// at once), and leaving runs `leave`. The connections belong to `window`.
+// `enter`, which moves the focus on so that leaving follows, and leaving runs `leave`. Where
+// Enter leaves the focus in the field, leaving runs at once, or (`EnterLeaves::OnlyByMovingOn`)
+// not until the field is left. The connections belong to `window`.
+enum class EnterLeaves { Always, OnlyByMovingOn };
 void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,
-                       std::function<void()> leave);
+                       std::function<void()> leave, EnterLeaves enterLeaves = EnterLeaves::Always);
 
 // An answer edit of an exercise row: a click empties it and leaving it normalises the answer
 // (a full stop becomes the comma, blanks go, a non-number is emptied).

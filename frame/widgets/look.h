@@ -12,7 +12,6 @@
 class QWidget;
 class QLabel;
 class QPushButton;
-class QApplication;
 class QGroupBox;
 class QRadioButton;
 
@@ -139,18 +138,9 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 QLabel* addCaptionLeftOf(QWidget* field, const QString& name, const QString& text,
                          const QColor& colour);
 
-// Application-wide set-up shared by all programs: fonts the layouts name are mapped onto the
-// metric-compatible fonts installed here, and Qt's own dialogs and menus speak Dutch, also in their
-// numbers and units (decimal comma, millimetres), whatever the user's locale is. Qt's Dutch texts
-// are loaded once the first window has been painted (none of them is on it), or at once by
-// `loadStockTexts` where one is needed sooner.
-void prepareApplication(QApplication& app);
+// Loads Qt's own Dutch texts (the stock dialogs' captions) now; prepareApplication (startup.h)
+// loads them once the first window has been painted.
 void loadStockTexts();
-
-// Reads the system's font configuration on a second thread. Called first thing in main(), before
-// the application object is made: connecting to the display takes long enough to hide the
-// reading, which the first font would otherwise wait for. prepareApplication waits for it.
-void startReadingFontConfiguration();
 
 // The pixel ratio pictures drawn in code are made at: at least twice their size, so that they stay
 // sharp when a window scales them, and as fine as the screen's pixels under a zoom.

@@ -93,7 +93,6 @@ bool drawnGeometryInstalled = false;
 
 } // namespace
 
-
 void reportDrawnAccessibleGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->devicePixelRatio() == 1.0) return;

@@ -4,6 +4,7 @@
 #include "pagetext.h"
 #include "printdialog.h"
 #include "printroute.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCheckBox>
