@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -176,6 +178,20 @@ private Q_SLOTS:
         verifyContrast("start");
         Q_EMIT k->AnaloogDigitaal->clicked();
         verifyContrast("choice panel");
+        // A wrong hour checked with "?": red, with its sign under the field.
+        k->VraagtekenAan->setChecked(true);
+        QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+        auto* hour = qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s));
+        const int wrong = k->currentTask().TaskHour % 12 + 1;
+        hour->setText(QString::number(wrong));
+        QWidget* check = w.control(u"ADControleKnop"_s);
+        QTest::mousePress(check, Qt::LeftButton);
+        const auto* sign = w.window()->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
+        QVERIFY(sign && sign->isVisible());
+        QCOMPARE(sign->text(), u"\u2717"_s);
+        verifyContrast("checked");
+        QTest::mouseRelease(check, Qt::LeftButton);
+        QVERIFY(!sign->isVisible());
         verifyResultContrast(k->timedRun);
         verifyInfoContrast();
         QVERIFY(k->TwaalfUren->focusPolicy() & Qt::TabFocus);
