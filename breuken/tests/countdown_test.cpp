@@ -1,9 +1,7 @@
-// Timed practice with five rows a sheet: START, the countdown, time-out with the result screen,
-// RESET and Escape.
+// Timed practice with five rows a sheet: the result of a sheet answered in part at time-out.
 #include "fixture.h"
 
 #include <QGroupBox>
-#include <QTimer>
 
 using namespace breuken::test;
 
@@ -20,24 +18,6 @@ class BreukenCountdownTest : public QObject {
 private Q_SLOTS:
     void cleanup() { f.close(); }
 
-    void startRunsTheCountdownWithTheSettingsLocked() {
-        QVERIFY(f.open());
-        start(5);
-        QCOMPARE(f.score(), QStringLiteral("0 OP 5"));
-        QVERIFY(f.w->timedRun->Startknop->isHidden());
-        QVERIFY(f.w->timedRun->KlokVenster->isVisible());
-        QVERIFY(f.w->timedRun->OKKnop1->isVisible());
-        QVERIFY(!f.w->Instellingen->isEnabled());
-        QVERIFY(f.w->answer(1)->hasFocus());
-        f.tick(1002);
-        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:04:58"));
-        f.tick(5 * 60 * 1000 - 1002);
-        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:00:00"));
-        QVERIFY(f.w->timedRun->Panel3->isHidden());
-        f.tick(2);
-        QVERIFY(f.w->timedRun->Panel3->isVisible());
-    }
-
     // Sheet 2, rows 1 and 2 answered (one right, the other still being typed with a full stop),
     // rows 3 to 5 empty, 4 points banked: 5 OP 7, 71,4 %.
     void timeOutTakesUnansweredRowsAtTheEndOffTheMaximum() {
@@ -53,9 +33,6 @@ private Q_SLOTS:
         QVERIFY(f.w->answer(2)->hasFocus());
         f.tick(61 * 1000);
         QVERIFY(f.w->timedRun->Panel3->isVisible());
-        QVERIFY(!f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Kontroleer->isHidden());
-        QVERIFY(f.w->VolgendeOefening->isHidden());
         QCOMPARE(f.w->mark(1)->text(), QStringLiteral("FOUT"));
         QCOMPARE(f.w->mark(2)->text(), QStringLiteral("GOED"));
         QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("5"));
@@ -77,36 +54,6 @@ private Q_SLOTS:
         for (QLabel* l : {f.w->timedRun->Panel3->Label48, f.w->timedRun->Panel3->Label49,
                           f.w->timedRun->Panel3->Label51})
             QCOMPARE(l->text(), QStringLiteral("0"));
-    }
-
-    void resetAndEscapeBringEverythingBack_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<bool>("afterTimeOut");
-        QTest::newRow("RESET while running") << false << false;
-        QTest::newRow("Escape while running") << true << false;
-        QTest::newRow("Escape on the result screen") << true << true;
-    }
-    void resetAndEscapeBringEverythingBack() {
-        QFETCH(bool, escape);
-        QFETCH(bool, afterTimeOut);
-        QVERIFY(f.open());
-        start(2);
-        f.answerRow(1, f.rightAnswer(1));
-        f.click(f.w->Kontroleer);
-        f.tick(afterTimeOut ? 3 * 60 * 1000 : 1000);
-        if (escape)
-            QTest::keyClick(f.w->answer(1), Qt::Key_Escape);
-        else
-            f.click(f.w->timedRun->OKKnop1);
-        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
-        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
-        QVERIFY(f.w->timedRun->Panel3->isHidden());
-        QVERIFY(f.w->timedRun->Startknop->isHidden());
-        QVERIFY(f.w->Kontroleer->isVisible());
-        QVERIFY(f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Instellingen->isEnabled());
-        QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("0"));
-        QCOMPARE(f.score(), QStringLiteral("0 OP 5"));
     }
 
     void screenshots() {

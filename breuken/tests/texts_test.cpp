@@ -237,7 +237,7 @@ private Q_SLOTS:
             QTest::mouseMove(area, at);
             QCOMPARE(f.w->Help->toPlainText(), QString());
         };
-        clears(f.w.get(), QPoint(120, 140));
+        clears(f.w, QPoint(120, 140));
         clears(f.w->Instellingen, QPoint(20, 60));
         clears(f.w->groep2, QPoint(30, 95));
         clears(f.w->Panel1, QPoint(620, 290));

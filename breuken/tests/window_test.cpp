@@ -32,7 +32,7 @@ class BreukenWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         QVERIFY(f.open());
-        w = f.w.get();
+        w = f.w;
     }
     void cleanup() { f.close(); }
 

@@ -1,8 +1,8 @@
-// Timed practice: START, the countdown, time-out with the result screen, RESET and Escape.
+// Timed practice in Delen: the result of a sheet answered in part at time-out, and the countdown
+// over midnight and on the real timer.
 #include "fixture.h"
 
 #include <QGroupBox>
-#include <QTimer>
 
 using namespace delen::test;
 
@@ -19,24 +19,6 @@ class DelenCountdownTest : public QObject {
 private Q_SLOTS:
     void cleanup() { f.close(); }
 
-    void startRunsTheCountdownWithTheSettingsLocked() {
-        QVERIFY(f.open());
-        start(5);
-        QVERIFY(f.w->timedRun->Startknop->isHidden());
-        QVERIFY(f.w->timedRun->KlokVenster->isVisible());
-        QVERIFY(f.w->timedRun->OKKnop1->isVisible());
-        QVERIFY(!f.w->Instellingen->isEnabled());
-        QVERIFY(f.w->timedRun->countdown->Timer1->isActive());
-        QCOMPARE(f.w->timedRun->KlokVenster->text(), QString()); // written by the first tick only
-        f.tick(1002);
-        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:04:58"));
-        f.tick(5 * 60 * 1000 - 1002); // exactly at the end
-        QCOMPARE(f.w->timedRun->KlokVenster->text(), QStringLiteral("0:00:00"));
-        QVERIFY(f.w->timedRun->Panel3->isHidden());
-        f.tick(2);
-        QVERIFY(f.w->timedRun->Panel3->isVisible());
-    }
-
     // Sheet 2, rows 1 to 3 answered (2 right), 8 points banked: 10 OP 13 and 76,9 %.
     void timeOutTakesUnansweredRowsAtTheEndOffTheMaximum() {
         QVERIFY(f.open());
@@ -50,10 +32,6 @@ private Q_SLOTS:
         f.answerRow(3, f.rightAnswer(3).replace(u',', u'.')); // still being typed, with a full stop
         f.tick(61 * 1000);
         QVERIFY(f.w->timedRun->Panel3->isVisible());
-        QVERIFY(!f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Kontroleer->isHidden());
-        QVERIFY(f.w->VolgendeOefening->isHidden());
-        QVERIFY(!f.w->timedRun->countdown->Timer1->isActive());
         QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("10"));
         QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("13"));
         QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("76,9"));
@@ -95,39 +73,6 @@ private Q_SLOTS:
         for (QLabel* l : {f.w->timedRun->Panel3->Label48, f.w->timedRun->Panel3->Label49,
                           f.w->timedRun->Panel3->Label51})
             QCOMPARE(l->text(), QStringLiteral("0"));
-    }
-
-    void resetAndEscapeBringEverythingBack_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<bool>("afterTimeOut");
-        QTest::newRow("RESET while running") << false << false;
-        QTest::newRow("Escape while running") << true << false;
-        QTest::newRow("Escape on the result screen") << true << true;
-    }
-    void resetAndEscapeBringEverythingBack() {
-        QFETCH(bool, escape);
-        QFETCH(bool, afterTimeOut);
-        QVERIFY(f.open());
-        start(2);
-        f.answerRow(1, f.rightAnswer(1));
-        f.click(f.w->Kontroleer);
-        f.tick(afterTimeOut ? 3 * 60 * 1000 : 1000);
-        if (escape)
-            QTest::keyClick(f.w->answer(1), Qt::Key_Escape);
-        else
-            f.click(f.w->timedRun->OKKnop1);
-        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
-        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
-        QVERIFY(f.w->timedRun->Panel3->isHidden());
-        QVERIFY(f.w->timedRun->Startknop->isHidden());
-        QVERIFY(f.w->Kontroleer->isVisible());
-        QVERIFY(f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Instellingen->isEnabled());
-        QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("0"));
-        QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
-        f.tick(1000); // the next tick stops the timer
-        QVERIFY(!f.w->timedRun->countdown->Timer1->isActive());
-        QVERIFY(!f.w->timedRun->countdown->TimerRunning);
     }
 
     void aCountdownRunsAcrossMidnight() {

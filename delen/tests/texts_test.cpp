@@ -19,7 +19,7 @@ class DelenTextsTest : public QObject {
 
     QWidget* control(const QString& name) {
         QWidget* w = f.w->findChild<QWidget*>(name);
-        if (!w && name == QStringLiteral("Form1")) w = f.w.get();
+        if (!w && name == QStringLiteral("Form1")) w = f.w;
         return w;
     }
     // Moves the mouse over the control and returns what the help bar shows.
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void helpBarClearsOverTheBackgroundAndKeepsOverLabels() {
         QCOMPARE(helpOver(f.w->Image4), QStringLiteral("\nHet programma beëindigen."));
-        QTest::mouseMove(f.w.get(), QPoint(120, 140)); // window background beside the stop image
+        QTest::mouseMove(f.w, QPoint(120, 140)); // window background beside the stop image
         QCOMPARE(f.w->Help->toPlainText(), QString());
         helpOver(f.w->answer(2));
         QTest::mouseMove(f.w->rows[1].term1, QPoint(50, 5)); // a dividend label keeps the text

@@ -24,7 +24,7 @@ class DelenWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         QVERIFY(f.open());
-        w = f.w.get();
+        w = f.w;
     }
     void cleanup() { f.close(); }
 

@@ -152,6 +152,20 @@ void verifyShowsRung(QWidget& window, const frame::Ladder& ladder, int rung) {
     QVERIFY(window.windowTitle().endsWith(u" - niveau %1 van %2"_s.arg(rung).arg(ladder.size())));
 }
 
+// Starts the practice at `rung` and shows the window, ready for the pupil's first exercise.
+frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung) {
+    frame::AdaptiveStart start;
+    start.program = program;
+    start.ladder = o.ladder;
+    start.groups = o.groups;
+    start.rung = rung;
+    auto* adaptive = frame::startAdaptive(*o.window, start);
+    o.window->show();
+    if (!QTest::qWaitForWindowExposed(o.window.get())) return nullptr;
+    o.prepare();
+    return adaptive;
+}
+
 // The program's command line, as main() gets it.
 std::unique_ptr<frame::CommandLine> commandLine(QList<QByteArray> arguments) {
     arguments.prepend("Splitsen");
@@ -179,15 +193,8 @@ private Q_SLOTS:
         QFETCH(QString, program);
         const auto o = open(program);
         const QString caption = o->window->windowTitle();
-        frame::AdaptiveStart start;
-        start.program = program;
-        start.ladder = o->ladder;
-        start.groups = o->groups;
-        start.rung = 2;
-        auto* adaptive = frame::startAdaptive(*o->window, start);
-        o->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
-        o->prepare();
+        auto* adaptive = startAt(*o, program, 2);
+        QVERIFY(adaptive);
         QCOMPARE(o->window->windowTitle(), caption + u" - niveau 2 van %1"_s.arg(o->ladder.size()));
         verifyShowsRung(*o->window, o->ladder, 2);
         // Every setting is out of the pupil's reach.
@@ -213,15 +220,8 @@ private Q_SLOTS:
         QFETCH(QString, program);
         const auto o = open(program);
         frame::applyPresets(*o->window, {{u"TimerMinuten"_s, u"1"_s}}, o->groups);
-        frame::AdaptiveStart start;
-        start.program = program;
-        start.ladder = o->ladder;
-        start.groups = o->groups;
-        start.rung = 2;
-        auto* adaptive = frame::startAdaptive(*o->window, start);
-        o->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
-        o->prepare();
+        auto* adaptive = startAt(*o, program, 2);
+        QVERIFY(adaptive);
         auto* run = o->window->findChild<frame::TimedRun*>();
         QVERIFY(run);
         QTest::mouseClick(run->Startknop, Qt::LeftButton);

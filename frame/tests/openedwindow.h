@@ -16,9 +16,12 @@ namespace frame::test {
 
 class OpenedWindow {
 public:
-    template <class Window> bool open() {
-        clock_ = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-        random_ = std::make_unique<FixedSeedRandom>(42);
+    // Opens the window, shown and active, with the clock at `start` (10:00 on a school day unless
+    // given) and the random source on `seed`.
+    template <class Window>
+    bool open(int seed = 42, QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0))) {
+        clock_ = std::make_unique<ManualClock>(start);
+        random_ = std::make_unique<FixedSeedRandom>(seed);
         w_ = std::make_unique<Window>(Services{clock_.get(), random_.get()});
         w_->show();
         if (!QTest::qWaitForWindowExposed(w_.get())) return false;
@@ -44,14 +47,18 @@ public:
         if (auto* e = qobject_cast<QLineEdit*>(control(name))) return e->text();
         return QStringLiteral("<missing %1>").arg(name);
     }
+    // The score panel, e.g. "0 OP 10".
+    QString score() const {
+        return text(QStringLiteral("Label6")) + QStringLiteral(" OP ") +
+               text(QStringLiteral("Label8"));
+    }
     // The series as the window shows it: the series counter where the window has one, and the
     // score panel, e.g. "1 | 0 OP 10".
     QString series() const {
         QString s;
         if (control(QStringLiteral("Reeksteller")))
             s = text(QStringLiteral("Reeksteller")) + QStringLiteral(" | ");
-        return s + text(QStringLiteral("Label6")) + QStringLiteral(" OP ") +
-               text(QStringLiteral("Label8"));
+        return s + score();
     }
 
 private:

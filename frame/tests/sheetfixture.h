@@ -1,7 +1,8 @@
 #pragma once
-// A worksheet window with a hand-set clock and a repeatable random source, and the pupil's
-// actions. Each worksheet program's test fixture adds what reads its own rows.
+// A worksheet window, opened as every window is in the tests, and the pupil's actions. Each
+// worksheet program's test fixture adds what reads its own rows.
 
+#include "openedwindow.h"
 #include "services.h"
 
 #include <QCheckBox>
@@ -9,34 +10,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
 namespace frame::test {
 
-template <class Window> class SheetFixture {
+template <class Window> class SheetFixture : public OpenedWindow {
 public:
-    std::unique_ptr<ManualClock> clock;
-    std::unique_ptr<FixedSeedRandom> random;
-    std::unique_ptr<Window> w;
+    Window* w = nullptr;
 
     bool open(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0))) {
-        clock = std::make_unique<ManualClock>(start);
-        random = std::make_unique<FixedSeedRandom>(42);
-        w = std::make_unique<Window>(Services{clock.get(), random.get()});
-        w->show();
-        return QTest::qWaitForWindowActive(w.get());
+        const bool opened = OpenedWindow::open<Window>(42, start);
+        w = as<Window>();
+        return opened;
     }
-    void close() { w.reset(); }
+    void close() {
+        w = nullptr;
+        OpenedWindow::close();
+    }
 
-    QString text(const QString& name) const {
-        if (auto* l = w->template findChild<QLabel*>(name)) return l->text();
-        if (auto* e = w->template findChild<QLineEdit*>(name)) return e->text();
-        return QStringLiteral("<missing %1>").arg(name);
-    }
-    QString score() const {
-        return text(QStringLiteral("Label6")) + QStringLiteral(" OP ") +
-               text(QStringLiteral("Label8"));
-    }
     QString counter() const { return text(QStringLiteral("Reeksteller")); }
     void answerRow(int row, const QString& answer) {
         QTest::mouseClick(w->answer(row), Qt::LeftButton);
@@ -50,7 +40,7 @@ public:
     }
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
     void tick(qint64 ms) {
-        clock->advanceMs(ms);
+        clock()->advanceMs(ms);
         w->timedRun->Timer1Timer();
     }
 };

@@ -4,38 +4,32 @@
 #include "breuken/window.h"
 #include "delen/window.h"
 #include "look.h"
-#include "sheetfixture.h"
+#include "openedwindow.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
-#include <memory>
+#include <QPushButton>
+
+using frame::test::OpenedWindow;
 
 namespace {
 
-// One open window of a program with the sign boxes.
-class Opened {
-public:
-    virtual ~Opened() = default;
-    virtual bool open() = 0;
-    virtual frame::SheetWindow* window() const = 0;
-    virtual const frame::SignBoxes& boxes() const = 0;
-    virtual frame::Signs settingsSigns() const = 0; // the option generation reads
-};
-
-template <class Window> class OpenedWindow : public Opened {
-    frame::test::SheetFixture<Window> f;
-
-public:
-    bool open() override { return f.open(); }
-    frame::SheetWindow* window() const override { return f.w.get(); }
-    const frame::SignBoxes& boxes() const override { return f.w->signBoxes; }
-    frame::Signs settingsSigns() const override { return f.w->settings().signs; }
-};
-
-std::unique_ptr<Opened> makeWindow(const QString& program) {
-    if (program == u"Delen") return std::make_unique<OpenedWindow<delen::TForm1>>();
-    return std::make_unique<OpenedWindow<breuken::TForm1>>();
+// Opens a program's window, and gives the sign boxes in it.
+bool openProgram(OpenedWindow& w, const QString& program) {
+    if (program == u"Delen") return w.open<delen::TForm1>();
+    if (program == u"Breuken") return w.open<breuken::TForm1>();
+    return false;
+}
+const frame::SignBoxes& signBoxes(const OpenedWindow& w) {
+    if (auto* delen = qobject_cast<delen::TForm1*>(w.window())) return delen->signBoxes;
+    return w.as<breuken::TForm1>()->signBoxes;
+}
+// The option generation reads.
+frame::Signs settingsSigns(const OpenedWindow& w) {
+    if (auto* delen = qobject_cast<delen::TForm1*>(w.window())) return delen->settings().signs;
+    return w.as<breuken::TForm1>()->settings().signs;
 }
 
 QString label(frame::SheetWindow* w, const QString& name) {
@@ -46,7 +40,7 @@ QString label(frame::SheetWindow* w, const QString& name) {
 
 class SignBoxesTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<Opened> opened;
+    OpenedWindow opened;
     frame::SheetWindow* w = nullptr;
 
     void addPrograms() {
@@ -57,10 +51,9 @@ class SignBoxesTest : public QObject {
     // Opens the window of the test row's program.
     bool open() {
         QFETCH(QString, program);
-        opened = makeWindow(program);
         w = nullptr;
-        if (!opened->open()) return false;
-        w = opened->window();
+        if (!openProgram(opened, program)) return false;
+        w = opened.as<frame::SheetWindow>();
         return true;
     }
     // Checks the sheet and goes on to the next one: the series holds two sheets.
@@ -74,12 +67,15 @@ class SignBoxesTest : public QObject {
         QCOMPARE(label(w, QStringLiteral("Label8")), QString::number(w->rowCount()));
     }
     void verifyTicked(int only) {
-        const auto boxes = opened->boxes().boxes();
+        const auto boxes = signBoxes(opened).boxes();
         for (int b = 0; b < 3; ++b) QCOMPARE(boxes[b]->isChecked(), b == only);
     }
 
 private Q_SLOTS:
-    void cleanup() { opened.reset(); }
+    void cleanup() {
+        w = nullptr;
+        opened.close();
+    }
 
     void boxesStartOnPositiefInsideTheirFrame_data() { addPrograms(); }
     void boxesStartOnPositiefInsideTheirFrame() {
@@ -89,14 +85,14 @@ private Q_SLOTS:
         QCOMPARE(frame->geometry(), QRect(246, 0, 197, 115));
         QVERIFY(frame->title().isEmpty());
         const QPoint places[] = {{277, 22}, {276, 54}, {276, 83}};
-        const auto boxes = opened->boxes().boxes();
+        const auto boxes = signBoxes(opened).boxes();
         for (int b = 0; b < 3; ++b) {
             QCOMPARE(boxes[b]->parentWidget(), w->Instellingen);
             QCOMPARE(boxes[b]->pos(), places[b]);
             QVERIFY(frame->geometry().contains(boxes[b]->geometry()));
         }
         verifyTicked(0);
-        QCOMPARE(opened->settingsSigns(), frame::Signs::Positive);
+        QCOMPARE(settingsSigns(opened), frame::Signs::Positive);
     }
 
     // From every starting state, a click leaves exactly one box ticked and starts a new series.
@@ -118,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, clicked);
         QFETCH(int, result);
         QVERIFY(open());
-        const auto boxes = opened->boxes().boxes();
+        const auto boxes = signBoxes(opened).boxes();
         if (start != 0) QTest::mouseClick(boxes[start], Qt::LeftButton);
         verifyTicked(start);
         startASecondSheet();
@@ -127,14 +123,14 @@ private Q_SLOTS:
         verifyNewSeries();
         const frame::Signs option[] = {frame::Signs::Positive, frame::Signs::Negative,
                                        frame::Signs::Mixed};
-        QCOMPARE(opened->settingsSigns(), option[result]);
+        QCOMPARE(settingsSigns(opened), option[result]);
     }
 
     // A box ticked or unticked by the program runs the same rule as a click.
     void tickingFromCodeRunsTheRule_data() { addPrograms(); }
     void tickingFromCodeRunsTheRule() {
         QVERIFY(open());
-        const frame::SignBoxes& boxes = opened->boxes();
+        const frame::SignBoxes& boxes = signBoxes(opened);
         startASecondSheet();
         boxes.PositiefNegatief->setChecked(true);
         verifyTicked(2);
@@ -143,7 +139,7 @@ private Q_SLOTS:
         boxes.PositiefNegatief->setChecked(false);
         verifyTicked(0);
         verifyNewSeries();
-        QCOMPARE(opened->settingsSigns(), frame::Signs::Positive);
+        QCOMPARE(settingsSigns(opened), frame::Signs::Positive);
     }
 };
 

@@ -6,7 +6,9 @@
 #include "honderdveld/window.h"
 #include "kloklezen/window.h"
 #include "omzetten/window.h"
+#include "openedwindow.h"
 #include "panels.h"
+#include "sheetwindow.h"
 #include "timedrun.h"
 
 #include <QApplication>
@@ -16,86 +18,87 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using frame::test::OpenedWindow;
 
 namespace {
 
-// One open window of a program with the timed mode, on a hand-set clock.
-class Opened {
-public:
-    virtual ~Opened() = default;
-    virtual QWidget* window() const = 0;
-    virtual frame::TimedRun* timedRun() const = 0;
-    virtual QWidget* settings() const = 0;
-    virtual frame::SettingsField* minutes() const = 0;
-    // What the pupil does first, in the shown window, before the minutes can be entered.
-    virtual void prepare() {}
-    frame::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
-    frame::FixedSeedRandom random{42};
+// The programs with the timed mode: the names of their controls, what the countdown label shows
+// right after START, and the rows of a sheet in the worksheet windows (0 in the others).
+struct Timed {
+    const char* program;
+    const char* resetName;
+    const char* countdownName;
+    QString shownAtStart;
+    int sheetRows;
+};
+const Timed kPrograms[] = {
+    {"Delen", "OKKnop1", "KlokVenster", QString(), 10},
+    {"Breuken", "OKKnop1", "KlokVenster", QString(), 5},
+    {"Omzetten", "OKKnop1", "KlokVenster", QString(), 10},
+    {"Kloklezen", "OKKnop1", "KlokVenster", QString(), 0},
+    {"Honderdveld", "ResetKnop", "TimerVenster", u"00:00:00"_s, 0},
 };
 
-template <class Window> class OpenedWindow : public Opened {
-public:
-    std::unique_ptr<Window> w = std::make_unique<Window>(frame::Services{&clock, &random});
-    QWidget* window() const override { return w.get(); }
-    frame::TimedRun* timedRun() const override { return w->timedRun; }
-    QWidget* settings() const override { return w->Instellingen; }
-    frame::SettingsField* minutes() const override { return w->TimerMinuten; }
-};
-
-// The minutes field shows once a direction is chosen; Enter in it then starts the exercise.
-class OpenedKloklezen : public OpenedWindow<kloklezen::TForm1> {
-public:
-    void prepare() override { QTest::mouseClick(w->AnaloogDigitaal, Qt::LeftButton); }
-};
-
-std::unique_ptr<Opened> makeWindow(const QString& program) {
-    if (program == u"Delen") return std::make_unique<OpenedWindow<delen::TForm1>>();
-    if (program == u"Breuken") return std::make_unique<OpenedWindow<breuken::TForm1>>();
-    if (program == u"Omzetten") return std::make_unique<OpenedWindow<omzetten::TForm1>>();
-    if (program == u"Honderdveld") return std::make_unique<OpenedWindow<honderdveld::TForm1>>();
-    return std::make_unique<OpenedKloklezen>();
+bool openProgram(OpenedWindow& w, const QString& program) {
+    if (program == u"Delen") return w.open<delen::TForm1>();
+    if (program == u"Breuken") return w.open<breuken::TForm1>();
+    if (program == u"Omzetten") return w.open<omzetten::TForm1>();
+    if (program == u"Honderdveld") return w.open<honderdveld::TForm1>();
+    if (!w.open<kloklezen::TForm1>()) return false;
+    // The minutes field shows once a direction is chosen; Enter in it then starts the exercise.
+    QTest::mouseClick(w.control(u"AnaloogDigitaal"_s), Qt::LeftButton);
+    return true;
 }
 
 } // namespace
 
 class TimedRunTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<Opened> opened;
+    OpenedWindow w;
     frame::TimedRun* run = nullptr;
+    frame::SheetWindow* sheet = nullptr; // the worksheet windows only
 
-    // The programs with the timed mode, with the names of their controls and what the countdown
-    // label shows right after START.
-    void addPrograms() {
+    void addColumns() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("startName");
         QTest::addColumn<QString>("resetName");
         QTest::addColumn<QString>("countdownName");
         QTest::addColumn<QString>("shownAtStart");
-        for (const char* program : {"Delen", "Breuken", "Omzetten", "Kloklezen"})
-            QTest::addRow("%s", program) << QString::fromLatin1(program) << u"Startknop"_s
-                                         << u"OKKnop1"_s << u"KlokVenster"_s << QString();
-        QTest::addRow("Honderdveld") << u"Honderdveld"_s << u"Startknop"_s << u"ResetKnop"_s
-                                     << u"TimerVenster"_s << u"00:00:00"_s;
+        QTest::addColumn<int>("sheetRows");
+    }
+    QTestData& addRow(const Timed& p, const char* name) {
+        return QTest::newRow(name)
+               << QString::fromLatin1(p.program) << QString::fromLatin1(p.resetName)
+               << QString::fromLatin1(p.countdownName) << p.shownAtStart << p.sheetRows;
+    }
+    void addPrograms() {
+        addColumns();
+        for (const Timed& p : kPrograms) addRow(p, p.program);
     }
     bool open() {
         QFETCH(QString, program);
-        opened = makeWindow(program);
-        run = opened->timedRun();
-        opened->window()->show();
-        if (!QTest::qWaitForWindowActive(opened->window())) return false;
-        opened->prepare();
-        return true;
+        if (!openProgram(w, program)) return false;
+        run = w.window()->findChild<frame::TimedRun*>();
+        sheet = qobject_cast<frame::SheetWindow*>(w.window());
+        return run && settings() && minutes();
+    }
+    QWidget* settings() const { return w.control(u"Instellingen"_s); }
+    frame::SettingsField* minutes() const {
+        return qobject_cast<frame::SettingsField*>(w.control(u"TimerMinuten"_s));
+    }
+    // The score of a worksheet window, e.g. "0 OP 10", once the pupil has scored nothing.
+    QString noScore() const {
+        QFETCH(int, sheetRows);
+        return u"0 OP %1"_s.arg(sheetRows);
     }
     // The pupil enters the minutes and leaves the field with Enter, or with Tab where Enter keeps
     // the focus there (Kloklezen while the hands still move to the task).
-    void enterMinutes(const QString& minutes) {
-        QTest::mouseClick(opened->minutes(), Qt::LeftButton);
-        QTest::keyClicks(opened->minutes(), minutes);
-        QTest::keyClick(opened->minutes(), Qt::Key_Return);
-        if (opened->minutes()->hasFocus()) QTest::keyClick(opened->minutes(), Qt::Key_Tab);
+    void enterMinutes(const QString& typed) {
+        QTest::mouseClick(minutes(), Qt::LeftButton);
+        QTest::keyClicks(minutes(), typed);
+        QTest::keyClick(minutes(), Qt::Key_Return);
+        if (minutes()->hasFocus()) QTest::keyClick(minutes(), Qt::Key_Tab);
     }
     void startOneMinute() {
         enterMinutes(u"1"_s);
@@ -103,7 +106,7 @@ class TimedRunTest : public QObject {
         QTest::mouseClick(run->Startknop, Qt::LeftButton);
     }
     void tick(qint64 ms) {
-        opened->clock.advanceMs(ms);
+        w.clock()->advanceMs(ms);
         run->Timer1Timer();
     }
     void verifyIdle() {
@@ -113,28 +116,31 @@ class TimedRunTest : public QObject {
         QVERIFY(run->OKKnop1->isHidden());
         QVERIFY(run->KlokVenster->isHidden());
         QVERIFY(run->Panel3->isHidden());
-        QVERIFY(opened->settings()->isEnabled());
-        QCOMPARE(opened->minutes()->text(), u"0"_s);
+        QVERIFY(settings()->isEnabled());
+        QCOMPARE(minutes()->text(), u"0"_s);
+        if (sheet) {
+            QVERIFY(sheet->Kontroleer->isVisible());
+            QVERIFY(sheet->Panel1->isEnabled());
+        }
     }
 
 private Q_SLOTS:
     void init() { QApplication::setActiveWindow(nullptr); }
     void cleanup() {
         run = nullptr;
-        opened.reset();
+        sheet = nullptr;
+        w.close();
     }
 
     void theControlsCarryTheirNamesAndOneLook_data() { addPrograms(); }
     void theControlsCarryTheirNamesAndOneLook() {
-        QFETCH(QString, startName);
         QFETCH(QString, resetName);
         QFETCH(QString, countdownName);
         QVERIFY(open());
-        QWidget* w = opened->window();
-        QCOMPARE(w->findChild<QPushButton*>(startName), run->Startknop);
-        QCOMPARE(w->findChild<QPushButton*>(resetName), run->OKKnop1);
-        QCOMPARE(w->findChild<QLabel*>(countdownName), run->KlokVenster);
-        QCOMPARE(w->findChild<frame::ResultPanel*>(u"Panel3"_s), run->Panel3);
+        QCOMPARE(w.control(u"Startknop"_s), run->Startknop);
+        QCOMPARE(w.control(resetName), run->OKKnop1);
+        QCOMPARE(w.control(countdownName), run->KlokVenster);
+        QCOMPARE(w.control(u"Panel3"_s), run->Panel3);
         verifyIdle();
 
         const QColor green(0, 128, 0), red(255, 0, 0), black(0, 0, 0);
@@ -170,12 +176,18 @@ private Q_SLOTS:
         QVERIFY(run->Startknop->isHidden());
         QVERIFY(run->OKKnop1->isVisible());
         QVERIFY(run->KlokVenster->isVisible());
-        QCOMPARE(run->KlokVenster->text(), shownAtStart);
-        QVERIFY(!opened->settings()->isEnabled());
+        QCOMPARE(run->KlokVenster->text(), shownAtStart); // the first tick writes the time
+        QVERIFY(!settings()->isEnabled());
+        if (sheet) { // the sheet starts anew, the pupil at its first row
+            QCOMPARE(w.score(), noScore());
+            QVERIFY(sheet->answer(1)->hasFocus());
+        }
 
         tick(1000);
         QCOMPARE(run->KlokVenster->text(), u"0:00:59"_s);
-        tick(58'500);
+        tick(2); // parts of a second left are not shown
+        QCOMPARE(run->KlokVenster->text(), u"0:00:58"_s);
+        tick(58'498);
         QCOMPARE(run->KlokVenster->text(), u"0:00:00"_s); // the last tick before time-out
         QVERIFY(run->Panel3->isHidden());
     }
@@ -187,6 +199,8 @@ private Q_SLOTS:
         startOneMinute();
         tick(60'000);
         QVERIFY(run->countdown->TimerRunning); // not yet more than a millisecond past the end
+        QCOMPARE(run->KlokVenster->text(), u"0:00:00"_s);
+        QVERIFY(run->Panel3->isHidden());
         tick(2);
         QVERIFY(!run->countdown->TimerRunning);
         QVERIFY(!run->countdown->Timer1->isActive());
@@ -194,38 +208,53 @@ private Q_SLOTS:
         QCOMPARE(run->Panel3->Label48->text(), u"0"_s);
         QCOMPARE(run->Panel3->Label49->text(), u"0"_s);
         QCOMPARE(run->Panel3->Label51->text(), u"0"_s);
-        QWidget* w = opened->window();
         const QPoint middle = run->Panel3->geometry().center();
-        QWidget* onTop = w->childAt(middle);
+        QWidget* onTop = w.window()->childAt(middle);
         QVERIFY(onTop == run->Panel3 || run->Panel3->isAncestorOf(onTop));
         QVERIFY(run->OKKnop1->isVisible()); // the way out
-        QVERIFY(!opened->settings()->isEnabled());
+        QVERIFY(!settings()->isEnabled());
+        if (sheet) { // the sheet is closed until RESET
+            QVERIFY(!sheet->Panel1->isEnabled());
+            QVERIFY(sheet->Kontroleer->isHidden());
+            QVERIFY(sheet->VolgendeOefening->isHidden());
+        }
     }
 
-    // RESET, clicked or by Escape, while the countdown runs or after the time-out.
+    // RESET, clicked or by Escape, while the countdown runs or after the
+    // time-out. A worksheet window also drops the points scored in the run.
     void resetReturnsToIdleByClickOrEscape_data() {
-        QTest::addColumn<QString>("program");
+        addColumns();
         QTest::addColumn<bool>("escape");
         QTest::addColumn<bool>("afterTimeOut");
-        for (const char* program : {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen"})
+        for (const Timed& p : kPrograms)
             for (bool escape : {false, true})
-                for (bool afterTimeOut : {false, true})
-                    QTest::addRow("%s %s %s", program, escape ? "Escape" : "click",
-                                  afterTimeOut ? "after time-out" : "while running")
-                        << QString::fromLatin1(program) << escape << afterTimeOut;
+                for (bool afterTimeOut : {false, true}) {
+                    const QByteArray name = QByteArray(p.program) +
+                                            (escape ? " Escape" : " click") +
+                                            (afterTimeOut ? " after time-out" : " while running");
+                    addRow(p, name.constData()) << escape << afterTimeOut;
+                }
     }
     void resetReturnsToIdleByClickOrEscape() {
         QFETCH(bool, escape);
         QFETCH(bool, afterTimeOut);
         QVERIFY(open());
         startOneMinute();
+        if (sheet) { // a point scored
+            QTest::mouseClick(sheet->answer(1), Qt::LeftButton);
+            QTest::keyClicks(sheet->answer(1), sheet->expectedAnswer(1));
+            QTest::mouseClick(sheet->Kontroleer, Qt::LeftButton);
+            QVERIFY(w.score() != noScore());
+        }
         tick(afterTimeOut ? 61'000 : 5'000);
         QCOMPARE(run->Panel3->isVisible(), afterTimeOut);
-        if (escape)
-            QTest::keyClick(opened->window(), Qt::Key_Escape);
+        if (escape) // in a worksheet window from an answer field: it lets Escape through
+            QTest::keyClick(sheet ? static_cast<QWidget*>(sheet->answer(1)) : w.window(),
+                            Qt::Key_Escape);
         else
             QTest::mouseClick(run->OKKnop1, Qt::LeftButton);
         verifyIdle(); // the countdown stops at once, not at the next tick
+        if (sheet) QCOMPARE(w.score(), noScore());
         tick(1000);
         verifyIdle();
         // To time again, the pupil enters minutes anew.

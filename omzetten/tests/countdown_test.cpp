@@ -1,5 +1,5 @@
-// Timed practice in Omzetten: a six-character minutes field, the countdown in total hours,
-// time-out with the result screen, RESET and Escape.
+// Timed practice in Omzetten: a six-character minutes field, the countdown in total hours, and
+// the result of a sheet answered in part at time-out.
 #include "fixture.h"
 
 #include <QGroupBox>
@@ -56,40 +56,10 @@ private Q_SLOTS:
         QVERIFY(f.w->answer(3)->hasFocus());
         f.tick(61 * 1000);
         QVERIFY(f.w->timedRun->Panel3->isVisible());
-        QVERIFY(!f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Kontroleer->isHidden());
-        QVERIFY(f.w->VolgendeOefening->isHidden());
         QCOMPARE(f.w->mark(3)->text(), QStringLiteral("GOED"));
         QCOMPARE(f.w->timedRun->Panel3->Label48->text(), QStringLiteral("10"));
         QCOMPARE(f.w->timedRun->Panel3->Label49->text(), QStringLiteral("13"));
         QCOMPARE(f.w->timedRun->Panel3->Label51->text(), QStringLiteral("76,9"));
-    }
-
-    void resetAndEscapeBringEverythingBack_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("RESET") << false;
-        QTest::newRow("Escape") << true;
-    }
-    void resetAndEscapeBringEverythingBack() {
-        QFETCH(bool, escape);
-        QVERIFY(f.open());
-        start(1);
-        f.answerRow(1, f.rightAnswer(1));
-        f.tick(61 * 1000);
-        QVERIFY(f.w->timedRun->Panel3->isVisible());
-        if (escape)
-            QTest::keyClick(f.w.get(), Qt::Key_Escape);
-        else
-            f.click(f.w->timedRun->OKKnop1);
-        QVERIFY(f.w->timedRun->Panel3->isHidden());
-        QVERIFY(f.w->timedRun->KlokVenster->isHidden());
-        QVERIFY(f.w->timedRun->OKKnop1->isHidden());
-        QVERIFY(f.w->timedRun->Startknop->isHidden());
-        QVERIFY(f.w->Panel1->isEnabled());
-        QVERIFY(f.w->Instellingen->isEnabled());
-        QVERIFY(f.w->Kontroleer->isVisible());
-        QCOMPARE(f.w->TimerMinuten->text(), QStringLiteral("0"));
-        QCOMPARE(f.score(), QStringLiteral("0 OP 10"));
     }
 };
 

@@ -37,7 +37,7 @@ class OmzettenTextsTest : public QObject {
 
     QWidget* control(const QString& name) {
         QWidget* w = f.w->findChild<QWidget*>(name);
-        if (!w && name == QStringLiteral("Form1")) w = f.w.get();
+        if (!w && name == QStringLiteral("Form1")) w = f.w;
         return w;
     }
     // Moves the mouse over the control and returns what the help bar shows.
@@ -242,7 +242,7 @@ private Q_SLOTS:
             QCOMPARE(f.w->Help->toPlainText(), kept);
         }
         const std::pair<QWidget*, QPoint> clearing[] = {
-            {f.w.get(), QPoint(120, 140)},       // window background beside the stop image
+            {f.w, QPoint(120, 140)},             // window background beside the stop image
             {f.w->Instellingen, QPoint(20, 40)}, // empty part of the settings group
             {f.w->groep2, QPoint(180, 102)},     // between the prefix columns
             {f.w->Panel1, QPoint(620, 290)},     // empty part of the exercise panel
