@@ -36,7 +36,13 @@ QString keysHelpText() {
         line(QString::fromUtf16(k.keyName), QString::fromUtf16(k.meaning));
     line(u"F6, Shift+F6"_s, u"naar het volgende (vorige) deel van het venster: de\n"
                             u"oefening, de instellingen, de rij prentjes; daarin\n"
-                            u"gaan Tab en de pijltjes verder en doet Spatie het"_s);
+                            u"gaan Tab en de pijltjes verder en doet Spatie wat\n"
+                            u"een klik doet"_s);
+    line(u"Spatie"_s, u"Honderdveld, mode 5: kiest het vakje met de focus"_s);
+    line(u"U, M, S"_s, u"Kloklezen, klok zetten: neemt de uur-, minuten- of\n"
+                       u"secondewijzer op; de pijltjes zetten hem een streepje\n"
+                       u"verder, Page Up en Page Down vijf; Spatie of Enter legt\n"
+                       u"hem neer"_s);
     return t;
 }
 
