@@ -153,7 +153,6 @@ void TForm1::buildExercise() {
         Oordeel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     KeyboardAccess* keys = keyboardOf(this);
-    keys->setSettingsGroups({QStringLiteral("GroupBox1")});
     keys->bindHold(
         KeyAction::Check, Label3, [this] { Label3MouseDown(); }, [this] { Label3MouseUp(); });
     keys->bind(KeyAction::Next, VolgendeOefening);

@@ -34,10 +34,6 @@ QString withNewline(const QString& text) {
     return text.endsWith(u'\n') ? text : text + u'\n';
 }
 
-bool isSettingsButton(QWidget* w) {
-    return qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-}
-
 QString buttonValue(const QAbstractButton* b) {
     return b->isChecked() ? u"on"_s : u"off"_s;
 }
@@ -257,20 +253,6 @@ bool hasScreen(const QStringList& arguments) {
         }
     }
     return false;
-}
-
-QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
-    QList<QWidget*> found;
-    for (const QString& name : groups)
-        if (QWidget* group = window.findChild<QWidget*>(name)) found << group;
-    for (QWidget* group : window.findChildren<QWidget*>())
-        if (isSettingsGroup(group) && !found.contains(group)) found << group;
-    QList<QWidget*> controls;
-    for (QWidget* group : std::as_const(found)) {
-        for (QWidget* w : group->findChildren<QWidget*>())
-            if (qobject_cast<SettingsField*>(w) || isSettingsButton(w)) controls << w;
-    }
-    return controls;
 }
 
 QList<Setting> describeSettings(QWidget& window, const QStringList& groups) {

@@ -17,6 +17,7 @@
 //     window.show();
 
 #include "adaptive.h"
+#include "controls.h"
 #include "options.h"
 
 #include <QList>
@@ -97,10 +98,7 @@ private:
 // QT_QPA_PLATFORM or the desktop's default) and the display it needs.
 bool hasScreen(const QStringList& arguments);
 
-// The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
-// settings groups (those named, found by their layout names, and every group made by
-// addSettingsGroup), in the order they were made.
-QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups);
+// settingsControls (controls.h) finds the settings the command line presets and locks.
 // The same as the command line describes them, with their present values as defaults.
 QList<Setting> describeSettings(QWidget& window, const QStringList& groups);
 

@@ -4,6 +4,7 @@
 #include "look.h"
 #include "numbers.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <limits>
 
@@ -207,6 +209,25 @@ int SettingsField::value() const {
     if (!editing_)
         if (const auto v = ParseInteger(text())) return *v;
     return ParseInteger(RememberedText).value_or(0);
+}
+
+QList<QWidget*> settingsGroups(QWidget& window, const QStringList& named) {
+    QList<QWidget*> found;
+    for (const QString& name : named)
+        if (QWidget* group = window.findChild<QWidget*>(name)) found << group;
+    for (QWidget* group : window.findChildren<QWidget*>())
+        if (isSettingsGroup(group) && !found.contains(group)) found << group;
+    return found;
+}
+
+QList<QWidget*> settingsControls(QWidget& window, const QStringList& named) {
+    QList<QWidget*> controls;
+    for (QWidget* group : settingsGroups(window, named))
+        for (QWidget* w : group->findChildren<QWidget*>())
+            if (qobject_cast<SettingsField*>(w) || qobject_cast<QCheckBox*>(w) ||
+                qobject_cast<QRadioButton*>(w))
+                controls << w;
+    return controls;
 }
 
 void wirePracticeField(QWidget* window, SettingsField* field, std::function<void()> enter,

@@ -137,6 +137,13 @@ private:
     std::optional<Range> presetRange_;
 };
 
+// A window's settings groups: those named (found by their layout names), then every group made by
+// addSettingsGroup.
+QList<QWidget*> settingsGroups(QWidget& window, const QStringList& named);
+// The settings controls of a window: the numeric fields, check boxes and radio buttons inside its
+// settings groups, in the order they were made.
+QList<QWidget*> settingsControls(QWidget& window, const QStringList& named);
+
 // A settings field of a practice window: a click empties it and remembers its value, Enter runs
 // `enter`, which moves the focus on so that leaving follows, and leaving runs `leave`. Where
 // Enter leaves the focus in the field, leaving runs at once, or (`EnterLeaves::OnlyByMovingOn`)

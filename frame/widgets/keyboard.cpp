@@ -18,19 +18,6 @@ namespace frame {
 
 namespace {
 
-// The settings controls of the groups: numeric fields, check boxes and radio buttons, in the order
-// they were made (as the command line lists them).
-QList<QWidget*> settingsControls(QWidget& window, const QStringList& groups) {
-    QList<QWidget*> controls;
-    for (const QString& name : groups)
-        if (QWidget* group = window.findChild<QWidget*>(name))
-            for (QWidget* w : group->findChildren<QWidget*>())
-                if (qobject_cast<SettingsField*>(w) || qobject_cast<QCheckBox*>(w) ||
-                    qobject_cast<QRadioButton*>(w))
-                    controls << w;
-    return controls;
-}
-
 bool contains(QWidget* member, QWidget* w) {
     return w && (member == w || member->isAncestorOf(w));
 }
@@ -59,19 +46,17 @@ QWidget* firstReachable(const QList<QWidget*>& part) {
 
 // The controls a window made to be clicked only: under the accessible look they join the Tab
 // order, as every settings field and box does.
-QList<QWidget*> clickOnlyControls(QWidget* window, const QStringList& groups) {
-    QList<QWidget*> controls = settingsControls(*window, groups);
-    for (const QString& name : groups)
-        if (QWidget* group = window->findChild<QWidget*>(name))
-            for (ClickableLabel* label : group->findChildren<ClickableLabel*>()) controls << label;
+QList<QWidget*> clickOnlyControls(QWidget* window) {
+    QList<QWidget*> controls = settingsControls(*window, {});
+    for (QWidget* group : settingsGroups(*window, {}))
+        for (ClickableLabel* label : group->findChildren<ClickableLabel*>()) controls << label;
     for (ClickableImage* image : window->findChildren<ClickableImage*>()) controls << image;
     return controls;
 }
 
 } // namespace
 
-KeyboardAccess::KeyboardAccess(QWidget* window)
-    : QObject(window), window_(window), groups_{QStringLiteral("Instellingen")} {
+KeyboardAccess::KeyboardAccess(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("KeyboardAccess"));
     qApp->installEventFilter(this);
 }
@@ -121,10 +106,9 @@ bool KeyboardAccess::reachable(QWidget* control) {
 }
 
 QList<QList<QWidget*>> KeyboardAccess::parts() const {
-    QList<QWidget*> settings = settingsControls(*window_, groups_);
-    for (const QString& name : groups_)
-        if (QWidget* group = window_->findChild<QWidget*>(name))
-            for (ClickableLabel* label : group->findChildren<ClickableLabel*>()) settings << label;
+    QList<QWidget*> settings = settingsControls(*window_, {});
+    for (QWidget* group : settingsGroups(*window_, {}))
+        for (ClickableLabel* label : group->findChildren<ClickableLabel*>()) settings << label;
     QList<QWidget*> pictures;
     for (ClickableImage* image : window_->findChildren<ClickableImage*>()) pictures << image;
     std::stable_sort(pictures.begin(), pictures.end(), [this](QWidget* a, QWidget* b) {
@@ -150,7 +134,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Show:
         if (watched == window_ && accessibleLook())
-            for (QWidget* control : clickOnlyControls(window_, groups_))
+            for (QWidget* control : clickOnlyControls(window_))
                 control->setFocusPolicy(Qt::StrongFocus);
         break;
     default:

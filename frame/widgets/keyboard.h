@@ -14,7 +14,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -45,8 +44,6 @@ public:
 
     // The controls of the exercise part, in order; worked out when F6 is pressed.
     void setExercise(std::function<QList<QWidget*>()> members);
-    // The settings groups (by layout name) whose controls form the settings part.
-    void setSettingsGroups(const QStringList& groups) { groups_ = groups; }
 
     // The parts as F6 visits them, each its controls in order.
     QList<QList<QWidget*>> parts() const;
@@ -73,7 +70,6 @@ private:
     QWidget* window_;
     std::vector<Binding> bindings_;
     std::function<QList<QWidget*>()> exercise_;
-    QStringList groups_;
     const Binding* held_ = nullptr;
     Qt::Key heldKey_ = Qt::Key_unknown;
 };
