@@ -11,18 +11,6 @@ namespace kloklezen {
 
 namespace {
 
-QString handWord(Hand hand) {
-    switch (hand) {
-    case Hand::Hour:
-        return QStringLiteral("uurwijzer");
-    case Hand::Minute:
-        return QStringLiteral("minutenwijzer");
-    case Hand::Second:
-        break;
-    }
-    return QStringLiteral("secondewijzer");
-}
-
 const ClockDial* dialOf(const QWidget* part) {
     return qobject_cast<const ClockDial*>(part->parentWidget());
 }
@@ -42,8 +30,6 @@ class KnobInterface : public QAccessibleWidget {
 public:
     explicit KnobInterface(Knob* knob) : QAccessibleWidget(knob, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
-        const std::optional<Hand> hand = handOf();
-        if (t == QAccessible::Name && hand) return QStringLiteral("Knop van de ") + handWord(*hand);
         if (t == QAccessible::Description) {
             const QColor brush = static_cast<const Knob*>(widget())->brush();
             if (brush == frame::colour::lime) return QStringLiteral("goed");
@@ -57,14 +43,6 @@ public:
     void doAction(const QString& action) override {
         if (action == pressAction() && widget()->isEnabled())
             Q_EMIT static_cast<Knob*>(widget())->pressed();
-    }
-
-private:
-    std::optional<Hand> handOf() const {
-        if (const ClockDial* dial = dialOf(widget()))
-            for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second})
-                if (dial->knob(h) == widget()) return h;
-        return std::nullopt;
     }
 };
 

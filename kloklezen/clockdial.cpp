@@ -116,9 +116,9 @@ ClockDial::ClockDial(const ClockGeometry& clock, QWidget* parent) : QWidget(pare
     knobs_ = {new Knob(QStringLiteral("UurWijzerKnop"), this),
               new Knob(QStringLiteral("MinutenWijzerKnop"), this),
               new Knob(QStringLiteral("SecondenWijzerKnop"), this)};
-    const std::array<QString, 3> knobNames{QStringLiteral("Uurwijzer"),
-                                           QStringLiteral("Minutenwijzer"),
-                                           QStringLiteral("Secondewijzer")};
+    const std::array<QString, 3> knobNames{QStringLiteral("Knop van de uurwijzer"),
+                                           QStringLiteral("Knop van de minutenwijzer"),
+                                           QStringLiteral("Knop van de secondewijzer")};
     for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) {
         Knob* k = knob(h);
         k->installEventFilter(this);

@@ -366,10 +366,12 @@ private Q_SLOTS:
         QCOMPARE(clock->text(QAccessible::Description),
                  QStringLiteral("uurwijzer op 3, minutenwijzer op 20"));
 
-        QSet<QString> knobNames;
-        for (auto hand : {kloklezen::Hand::Hour, kloklezen::Hand::Minute, kloklezen::Hand::Second})
-            knobNames.insert(heard(dial->knob(hand))->text(QAccessible::Name));
-        QCOMPARE(knobNames.size(), 3);
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Hour))->text(QAccessible::Name),
+                 QStringLiteral("Knop van de uurwijzer"));
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Minute))->text(QAccessible::Name),
+                 QStringLiteral("Knop van de minutenwijzer"));
+        QCOMPARE(heard(dial->knob(kloklezen::Hand::Second))->text(QAccessible::Name),
+                 QStringLiteral("Knop van de secondewijzer"));
         dial->setKnobBrush(kloklezen::Hand::Minute, frame::colour::lime);
         dial->setKnobBrush(kloklezen::Hand::Hour, frame::colour::red);
         QCOMPARE(heard(dial->knob(kloklezen::Hand::Minute))->text(QAccessible::Description),
