@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     frame::prepareApplication(app);
     // Windows are closed and made again during a run; that must not end anything.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The pupil's clicks stand a second apart by their timestamps, but a line edit or text box
+    // times a triple click on the real clock: a click soon after a double click would select all
+    // or not by how fast the machine runs. With no interval there is never a triple click, and a
+    // seed replays the same run.
+    QApplication::setDoubleClickInterval(0);
     monkey::Watchdog::instance();
 
     const QStringList arguments = QCoreApplication::arguments();
