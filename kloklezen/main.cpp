@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     frame::ProgramStart start(QStringLiteral("Kloklezen"), QStringLiteral("Romeins=on"));
     start.applicationTitle = kloklezen::kApplicationTitle;
     start.ladder = kloklezen::ladder();
+    start.settingsGroups = kloklezen::kSettingsGroups; // the choice panel is preset and locked too
     return frame::runExerciseProgram<kloklezen::TForm1>(argc, argv, start);
 }
