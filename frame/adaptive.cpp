@@ -184,4 +184,40 @@ bool writeRememberedRungs(const QString& path, const RememberedRungs& rungs) {
     return file.commit();
 }
 
+Forgotten forgetRememberedRung(const QString& path, const QString& program) {
+    const RememberedRead read = readRememberedRungs(path, program);
+    if (!read.problem.isEmpty())
+        return {true, read.problem + u" 'rekenen --forget' wist het hele bestand.\n"_s};
+    if (!read.rungs.contains(program))
+        return {false, u"%1: er was geen onthouden niveau.\n"_s.arg(program)};
+    RememberedRungs rest = read.rungs;
+    const int rung = rest.take(program);
+    const bool done = rest.isEmpty() ? QFile::remove(path) : writeRememberedRungs(path, rest);
+    if (!done) return {true, u"%1: kan %2 niet wijzigen.\n"_s.arg(program, path)};
+    return {false, u"%1: het onthouden niveau (niveau %2) is gewist.\n"_s.arg(program).arg(rung)};
+}
+
+Forgotten forgetRememberedRungs(const QString& path, const QString& menu) {
+    if (!QFile::exists(path)) return {false, u"%1: er waren geen onthouden niveaus.\n"_s.arg(menu)};
+    const RememberedRead read = readRememberedRungs(path, menu);
+    if (!QFile::remove(path)) return {true, u"%1: kan %2 niet wissen.\n"_s.arg(menu, path)};
+    if (!read.problem.isEmpty())
+        return {false, u"%1: het onleesbare bestand met bereikte niveaus (%2) is gewist.\n"_s.arg(
+                           menu, path)};
+    QStringList names = read.rungs.keys();
+    names.sort();
+    QStringList items;
+    for (const QString& name : names)
+        items << u"%1 (niveau %2)"_s.arg(name).arg(read.rungs.value(name));
+    if (items.isEmpty()) return {false, u"%1: er waren geen onthouden niveaus.\n"_s.arg(menu)};
+    return {false, u"%1: de onthouden niveaus zijn gewist: %2.\n"_s.arg(menu, items.join(u", "_s))};
+}
+
+QString rungAboveLadderText(const QString& program, int remembered, int top) {
+    return u"%1: het onthouden niveau %2 bestaat niet (het hoogste is %3); %1 begint op niveau "
+           u"%3.\n"_s.arg(program)
+               .arg(remembered)
+               .arg(top);
+}
+
 } // namespace frame

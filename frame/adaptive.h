@@ -101,4 +101,20 @@ RememberedRead readRememberedRungs(const QString& path, const QString& program);
 // Replaces the file at once (a temporary file renamed over it). False when it could not.
 bool writeRememberedRungs(const QString& path, const RememberedRungs& rungs);
 
+// What --forget did, in Dutch: a line for standard output, or for standard error when it failed.
+struct Forgotten {
+    bool failed = false;
+    QString text;
+};
+
+// --forget of a program: its own rung taken out of the file, the others kept; the file removed
+// once no rung is left in it.
+Forgotten forgetRememberedRung(const QString& path, const QString& program);
+// --forget of the menu (`menu` names it in the lines): every program's rung, the file removed.
+Forgotten forgetRememberedRungs(const QString& path, const QString& menu);
+
+// The line of a remembered rung above the program's ladder (a file from an older ladder, or
+// edited by hand): the program starts on its top rung.
+QString rungAboveLadderText(const QString& program, int remembered, int top);
+
 } // namespace frame

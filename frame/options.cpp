@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,6 +101,10 @@ QString named(const Setting& s) {
     return s.caption.isEmpty() ? s.name : u"%1 (%2)"_s.arg(s.name, s.caption);
 }
 
+bool isBox(const Setting& s) {
+    return s.kind == Setting::Kind::CheckBox || s.kind == Setting::Kind::Radio;
+}
+
 bool accepts(const Setting& s, const QString& value) {
     switch (s.kind) {
     case Setting::Kind::Number: {
@@ -109,13 +114,41 @@ bool accepts(const Setting& s, const QString& value) {
         return number && *number >= s.minimum && *number <= s.maximum;
     }
     case Setting::Kind::CheckBox:
-        return value == u"on"_s || value == u"off"_s;
+        return switchValue(value).has_value();
     case Setting::Kind::Radio:
-        return value == u"on"_s;
+        return switchValue(value) == true;
     case Setting::Kind::Fixed:
         return false;
     }
     return false;
+}
+
+// The edits (a letter added, left out, changed, or two swapped) that make one name the other,
+// whatever the case.
+qsizetype editDistance(const QString& given, const QString& name) {
+    const QString a = given.toLower();
+    const QString b = name.toLower();
+    std::vector<std::vector<qsizetype>> d(size_t(a.size() + 1),
+                                          std::vector<qsizetype>(size_t(b.size() + 1)));
+    for (qsizetype i = 0; i <= a.size(); ++i) d[size_t(i)][0] = i;
+    for (qsizetype j = 0; j <= b.size(); ++j) d[0][size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const auto at = [&](qsizetype x, qsizetype y) -> qsizetype& {
+                return d[size_t(x)][size_t(y)];
+            };
+            const qsizetype changed = a[i - 1] == b[j - 1] ? 0 : 1;
+            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + changed});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+        }
+    return d[size_t(a.size())][size_t(b.size())];
+}
+
+// " Bedoelt u 'Term2'?" for a name close to one of `names`, else empty.
+QString suggestion(const QString& given, const QStringList& names, const QString& prefix = {}) {
+    const QString nearest = nearestName(given, names);
+    return nearest.isEmpty() ? QString() : u" Bedoelt u '%1%2'?"_s.arg(prefix, nearest);
 }
 
 QString groupText(const Setting& s) {
@@ -141,7 +174,7 @@ QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& pres
     // As the presets are applied: the boxes turned on first (each turning off the rest of a
     // group of which only one can be on), then those turned off.
     for (const Preset& p : presets)
-        if (on.contains(p.name) && p.value == u"on"_s) {
+        if (on.contains(p.name) && switchValue(p.value) == true) {
             if (together == Setting::Together::OneOf)
                 for (auto it = on.begin(); it != on.end(); ++it) it.value() = false;
             on[p.name] = true;
@@ -150,7 +183,7 @@ QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& pres
     const Preset* turnedOff = nullptr;
     bool wasOn = false;
     for (const Preset& p : presets)
-        if (on.contains(p.name) && p.value == u"off"_s) {
+        if (on.contains(p.name) && switchValue(p.value) == false) {
             const bool before = on.value(p.name);
             if (!turnedOff || (before && !wasOn)) {
                 turnedOff = &p;
@@ -174,23 +207,126 @@ QString leftWithoutBox(const QList<Setting>& settings, const QList<Preset>& pres
                    u"--list-settings"_s);
 }
 
+// How an option is written: "-h" for a letter, "--lock" for a word.
+QString dashed(const QString& name) {
+    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+}
+
+// The options of a program that the menu does not take, and those that take a value.
+const QStringList kProgramOnly{u"set"_s, u"list-settings"_s, u"lock"_s};
+const QStringList kWithValue{u"zoom"_s, u"set"_s};
+
+QStringList knownOptions(OptionSet set) {
+    QStringList names{u"help"_s,     u"version"_s,  u"zoom"_s,   u"check"_s,
+                      u"adaptive"_s, u"remember"_s, u"forget"_s, u"accessible"_s};
+    if (set == OptionSet::Program) names << kProgramOnly;
+    return names;
+}
+
+// What the parser refused: an unknown option, an option that takes no value given one
+// ("--lock=ja"), or an option that takes a value given none (a --zoom at the end).
+QString parseRefusal(const QCommandLineParser& parser, const QStringList& args,
+                     const QString& program, OptionSet set) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        if (set == OptionSet::Menu && kProgramOnly.contains(name))
+            return refusal(
+                program,
+                u"%1 hoort bij een programma, niet bij het menu (bijvoorbeeld "
+                u"'Delen %1'). Het menu neemt --zoom, --adaptive, --remember, "
+                u"--forget, --accessible, --check, --help en --version."_s.arg(dashed(name)),
+                u"--help"_s, set);
+        return refusal(program,
+                       u"onbekende optie '%1'.%2"_s.arg(
+                           dashed(shortened(name)), suggestion(name, knownOptions(set), u"--"_s)),
+                       u"--help"_s, set);
+    }
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& argument = args[i];
+        if (argument == u"--"_s) break;
+        if (!argument.startsWith(u'-') || argument == u"-"_s) continue;
+        const QString written = argument.mid(argument.startsWith(u"--"_s) ? 2 : 1);
+        const qsizetype equals = written.indexOf(u'=');
+        const QString name = equals < 0 ? written : written.left(equals);
+        if (kWithValue.contains(name)) {
+            if (equals >= 0) continue;
+            if (i + 1 < args.size()) {
+                ++i; // its value
+                continue;
+            }
+            return refusal(program,
+                           u"bij %1 hoort een waarde (%1 %2)."_s.arg(
+                               dashed(name), name == u"zoom"_s ? u"FACTOR"_s : u"NAAM=WAARDE"_s),
+                           u"--help"_s, set);
+        }
+        if (equals >= 0)
+            return refusal(program,
+                           u"bij %1 hoort geen waarde ('%2'); geef alleen %1."_s.arg(
+                               dashed(name), shortened(argument)),
+                           u"--help"_s, set);
+    }
+    return refusal(program, u"de opdrachtregel is niet te lezen."_s, u"--help"_s, set);
+}
+
 QString adaptiveHelpText(OptionSet set) {
+    // The menu has no settings: each program lists its own ladder.
     QString t =
-        u"  --adaptive            Oefent op het niveau van de leerling: de instellingen\n"
-        u"                        klimmen langs een ladder van niveaus (zie --list-settings).\n"
-        u"                        Na elk blad, of elke vijf opgaven, een niveau hoger bij\n"
-        u"                        minstens 90 % goed, een lager bij minder dan 60 % goed.\n"
-        u"                        De leerling kan de instellingen dan niet wijzigen.\n"
-        u"  --remember            Met --adaptive: onthoudt het bereikte niveau per programma\n"
-        u"                        voor de volgende start (alleen de niveaus, niets anders).\n"
-        u"  --forget              Wist de onthouden niveaus en stopt.\n"_s;
+        u"  --adaptive            Oefent op het niveau van de leerling: de instellingen\n"_s;
+    t +=
+        set == OptionSet::Menu
+            ? u"                        klimmen langs een ladder van niveaus (elk programma\n"
+              u"                        toont de zijne, bijvoorbeeld 'Delen --list-settings').\n"_s
+            : u"                        klimmen langs een ladder van niveaus (zie --list-settings).\n"_s;
+    t += u"                        Na elk blad, of elke vijf opgaven, een niveau hoger bij\n"
+         u"                        minstens 90 % goed, een lager bij minder dan 60 % goed.\n"
+         u"                        De leerling kan de instellingen dan niet wijzigen.\n"
+         u"  --remember            Met --adaptive: onthoudt het bereikte niveau per programma\n"
+         u"                        voor de volgende start (alleen de niveaus, niets anders).\n"_s;
     if (set == OptionSet::Menu)
-        t += u"                        De programma's die het menu start, krijgen --adaptive en\n"
-             u"                        --remember mee.\n"_s;
+        t +=
+            u"                        De programma's die het menu start, krijgen --adaptive en\n"
+            u"                        --remember mee.\n"
+            u"  --forget              Wist de onthouden niveaus van alle programma's en stopt.\n"_s;
+    else
+        t += u"  --forget              Wist het onthouden niveau van dit programma en stopt.\n"_s;
     return t;
 }
 
 } // namespace
+
+std::optional<bool> switchValue(const QString& value) {
+    const QString word = value.trimmed().toLower();
+    if (word == u"on"_s || word == u"aan"_s || word == u"ja"_s) return true;
+    if (word == u"off"_s || word == u"uit"_s || word == u"nee"_s) return false;
+    return std::nullopt;
+}
+
+QList<Preset> normalizedPresets(const QList<Setting>& settings, const QList<Preset>& presets) {
+    QList<Preset> normalized = presets;
+    for (Preset& p : normalized) {
+        const Setting* s = find(settings, p.name);
+        if (!s || !isBox(*s)) continue;
+        if (const std::optional<bool> on = switchValue(p.value)) p.value = *on ? u"on"_s : u"off"_s;
+    }
+    return normalized;
+}
+
+QString nearestName(const QString& given, const QStringList& names) {
+    // Close enough to be a slip: one edit in a short name, about one in three in a longer one.
+    const qsizetype allowed = std::max<qsizetype>(1, given.size() / 3);
+    QString nearest;
+    qsizetype best = allowed + 1;
+    for (const QString& name : names)
+        if (const qsizetype d = editDistance(given, name); d < best) {
+            nearest = name;
+            best = d;
+        }
+    return nearest;
+}
+
+bool refusalInADialog(bool standardErrorIsTerminal, bool screen, bool check) {
+    return !standardErrorIsTerminal && screen && !check;
+}
 
 QStringList withoutQtOptions(const QStringList& arguments) {
     QStringList kept;
@@ -236,22 +372,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     }
 
     if (!parser.parse(args)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().first();
-            options.error = refusal(program,
-                                    u"onbekende optie '%1%2'."_s.arg(
-                                        name.size() == 1 ? u"-"_s : u"--"_s, shortened(name)),
-                                    u"--help"_s, set);
-        } else {
-            // The one other refusal of the parser: an option that takes a value got none.
-            const QString last = args.last();
-            const QString option = last.startsWith(u"--"_s) ? last : u"--"_s + last.mid(1);
-            options.error =
-                refusal(program,
-                        u"bij %1 hoort een waarde (%2 %3)."_s.arg(
-                            option, option, option == u"--zoom"_s ? u"FACTOR"_s : u"NAAM=WAARDE"_s),
-                        u"--help"_s, set);
-        }
+        options.error = parseRefusal(parser, args, program, set);
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -290,7 +411,7 @@ Options parseOptions(const QStringList& arguments, const QString& program, Optio
     options.remember = parser.isSet(remember);
     options.forget = parser.isSet(forget);
     if (options.remember && !options.adaptive) {
-        options.error = refusal(program, u"--remember hoort bij --adaptive."_s, u"--help"_s);
+        options.error = refusal(program, u"--remember hoort bij --adaptive."_s, u"--help"_s, set);
         return options;
     }
     if (set == OptionSet::Menu) return options;
@@ -341,10 +462,15 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
     QStringList groups;                   // the sets of boxes the presets touch
     for (const Preset& p : presets) {
         const Setting* it = find(settings, p.name);
-        if (!it)
+        if (!it) {
+            QStringList names;
+            for (const Setting& s : settings)
+                if (s.kind != Setting::Kind::Fixed) names << s.name;
             return refusal(program,
-                           u"'%1' is geen instelling van %2."_s.arg(shortened(p.name), program),
+                           u"'%1' is geen instelling van %2.%3"_s.arg(shortened(p.name), program,
+                                                                      suggestion(p.name, names)),
                            u"--list-settings"_s);
+        }
         if (seen.contains(p.name))
             return refusal(program, u"%1 is meer dan eens ingesteld."_s.arg(named(*it)),
                            u"--list-settings"_s);
@@ -362,7 +488,7 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
                 u"--list-settings"_s);
         const bool onlyOne =
             it->kind == Setting::Kind::Radio || it->together == Setting::Together::OneOf;
-        if (onlyOne && p.value == u"on"_s) {
+        if (onlyOne && switchValue(p.value) == true) {
             if (const Setting* other = oneOn.value(it->group))
                 return refusal(program,
                                u"%1 en %2 zijn keuzes uit dezelfde groep: er kan er maar één "
@@ -393,7 +519,8 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
              u"                        neemt een geheel getal binnen zijn grenzen (zie\n"
              u"                        --list-settings), en wordt ingevuld alsof de leerling het\n"
              u"                        intypt en het veld verlaat;\n"
-             u"                        een vinkje neemt on of off, een keuzerondje on.\n"_s;
+             u"                        een vinkje neemt on of off (of aan/uit, ja/nee), een\n"
+             u"                        keuzerondje on (of aan, ja).\n"_s;
         t += u"  --list-settings       Toont alle instellingen met hun naam, opschrift,\n"
              u"                        standaardwaarde en wat ze nemen, en stopt.\n"_s;
         t += u"  --lock                Houdt de instellingen zoals ingesteld, zolang het\n"

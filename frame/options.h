@@ -103,6 +103,22 @@ QString acceptsText(const Setting& setting);
 QString checkPresets(const QList<Setting>& settings, const QList<Preset>& presets,
                      const QString& program);
 
+// What a box preset means: on for "on", "aan" or "ja", off for "off", "uit" or "nee" (in any
+// case), nothing for anything else.
+std::optional<bool> switchValue(const QString& value);
+
+// The presets with every box's value as "on" or "off", as the window applies them.
+QList<Preset> normalizedPresets(const QList<Setting>& settings, const QList<Preset>& presets);
+
+// The name of `names` a misspelt one was most likely meant to be (case aside, a few letters added,
+// left out, changed or swapped), or empty when none is close.
+QString nearestName(const QString& given, const QStringList& names);
+
+// Whether a refused start also shows its message in a dialog: when it was started from the
+// desktop (standard error is no terminal, so the line is seen by no one) and there is a screen,
+// but never for --check, which answers on standard error alone.
+bool refusalInADialog(bool standardErrorIsTerminal, bool screen, bool check);
+
 // The texts the command line prints. The program's own version is the one its window shows
 // ("v.7.01"); the menu has none.
 QString helpText(const QString& program, OptionSet set, const QString& example);

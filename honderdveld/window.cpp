@@ -115,7 +115,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       services_(services) {
-    setUpExerciseWindow(this, {801, 620}, kCaption);
+    setUpExerciseWindow(this, kClientSize, kCaption);
 
     buildSettings();
 

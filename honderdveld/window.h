@@ -64,6 +64,9 @@ public:
     explicit TForm1(frame::Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The window's fixed size (a start fits its zoom to the screen from it).
+    static constexpr QSize kClientSize{801, 620};
+
     // Controls, named as in the window layout.
     QGroupBox* Instellingen = nullptr;
     QLabel* Label1 = nullptr;

@@ -53,7 +53,7 @@ protected:
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent, kExerciseWindowFlags), services_(services) {
-    setUpExerciseWindow(this, {kClientWidth, kClientHeight}, kCaption);
+    setUpExerciseWindow(this, kClientSize, kCaption);
     setMouseTracking(true);
     onFirstShow(this); // centred, as every window of the suite
 

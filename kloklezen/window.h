@@ -41,6 +41,9 @@ public:
     explicit TForm1(frame::Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The window's fixed size (a start fits its zoom to the screen from it).
+    static constexpr QSize kClientSize{kClientWidth, kClientHeight};
+
     // Controls, named as in the window layout. The task panel holds the choice panel and the
     // exercise panel; the dial holds the marks, the hands and the knobs; the timed run holds
     // START, RESET, the countdown and the result screen.

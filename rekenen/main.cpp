@@ -8,18 +8,14 @@
 #include "scaledaccessible.h"
 
 #include <QApplication>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
     frame::CommandLine commandLine(argc, argv, u"Rekenen"_s, frame::OptionSet::Menu);
-    if (commandLine.finished()) return commandLine.exitStatus();
+    if (commandLine.finished()) return commandLine.end();
     if (commandLine.zoomNeedsScreen())
-        commandLine.fitZoom(argc, argv, [] {
-            static rekenen::DetachedProcessStarter nothing; // the measured window starts nothing
-            return std::make_unique<rekenen::TForm1>(rekenen::Installation::current(), nothing);
-        });
+        commandLine.fitZoom(argc, argv, rekenen::TForm1::kClientSize, /*frameless=*/true);
     commandLine.setApplicationScale();
     QApplication app(argc, argv);
     // The programs it starts find the desktop's own scale factor, as this one did.

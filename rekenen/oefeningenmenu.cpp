@@ -44,7 +44,7 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
     // The borderless window shows no caption; task bars show the suite's name.
     setWindowTitle(u"Rekenen"_s);
     frame::exposeAsWindow(this);
-    setFixedSize(429, 467);
+    setFixedSize(kClientSize);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, Grey);
     setPalette(windowPalette);

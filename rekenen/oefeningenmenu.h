@@ -16,6 +16,9 @@ public:
     // The window starts programs through starter, which must outlive it.
     TForm1(Installation installation, ProcessStarter& starter, QWidget* parent = nullptr);
 
+    // The window's fixed size (it has no frame).
+    static constexpr QSize kClientSize{429, 467};
+
 protected:
     bool event(QEvent* event) override;
 

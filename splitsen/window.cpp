@@ -31,7 +31,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       services_(services) {
 
-    setUpExerciseWindow(this, {800, 646}, kCaption);
+    setUpExerciseWindow(this, kClientSize, kCaption);
 
     Label36 = addLabel(this, QStringLiteral("Label36"), kCounterCaption, 196, 107, sansFont(13),
                        colour::black);

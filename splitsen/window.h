@@ -25,6 +25,9 @@ public:
     explicit TForm1(frame::Services services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The window's fixed size (a start fits its zoom to the screen from it).
+    static constexpr QSize kClientSize{800, 646};
+
     // Controls, named as in the window layout.
     QLabel* Label36 = nullptr;
     QLabel* Reeksteller = nullptr;

@@ -11,11 +11,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <QtMath>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,6 +84,26 @@ void keepOnScreen(QWidget& window, double zoom) {
     window.move(at);
 }
 
+// Standard error speaks Dutch: Qt's own note that the session has no runtime folder (a login
+// without one, over ssh or from cron) says nothing a teacher can act on and would come before
+// every line of ours. Every other message goes where it went.
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to"_s))
+        return;
+    qtsOwnHandler(type, context, message);
+}
+
+void keepStandardErrorDutch() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    qtsOwnHandler = qInstallMessageHandler(withoutRuntimeFolderNote);
+}
+
 } // namespace
 
 QStringList defaultSettingsGroups() {
@@ -90,12 +112,12 @@ QStringList defaultSettingsGroups() {
 
 CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSet set,
                          const QString& example)
-    : program_(program) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    options_ = parseOptions(arguments, program, set);
+    : program_(program), argc_(argc), argv_(argv) {
+    keepStandardErrorDutch();
+    for (int i = 0; i < argc; ++i) arguments_ << QString::fromLocal8Bit(argv[i]);
+    options_ = parseOptions(arguments_, program, set);
     if (!options_.error.isEmpty()) {
-        print(stderr, withNewline(options_.error));
+        refuse(options_.error);
         status_ = kRefusedStatus;
         return;
     }
@@ -119,21 +141,48 @@ CommandLine::CommandLine(int argc, char** argv, const QString& program, OptionSe
         return;
     }
     if (options_.forget) {
-        // Deleting the remembered rungs needs no screen either.
-        const QString path = rememberedRungsPath();
-        if (QFile::exists(path) && !QFile::remove(path)) {
-            print(stderr, u"%1: kan %2 niet wissen.\n"_s.arg(program, path));
-            status_ = 1;
-            return;
-        }
-        print(stdout, u"De onthouden niveaus zijn gewist (%1).\n"_s.arg(path));
-        status_ = 0;
+        // A program forgets its own rung, the menu every program's; no screen needed.
+        const Forgotten forgotten = set == OptionSet::Menu
+                                        ? forgetRememberedRungs(rememberedRungsPath(), program)
+                                        : forgetRememberedRung(rememberedRungsPath(), program);
+        print(forgotten.failed ? stderr : stdout, forgotten.text);
+        status_ = forgotten.failed ? 1 : 0;
         return;
     }
-    if (!hasScreen(arguments)) {
+    if (!hasScreen(arguments_)) {
         print(stderr, noScreenText(program));
         status_ = kNoScreenStatus;
     }
+}
+
+int CommandLine::end(std::optional<int> status) const {
+    const int ending = status.value_or(exitStatus());
+    if (ending != kRefusedStatus || refusal_.isEmpty()) return ending;
+    // --check may have been refused before it was read: it counts as given.
+    const bool check =
+        options_.check || arguments_.contains(u"--check"_s) || arguments_.contains(u"-check"_s);
+    if (refusalInADialog(isatty(STDERR_FILENO), hasScreen(arguments_), check))
+        showRefusal(program_, refusal_, argc_, argv_);
+    return ending;
+}
+
+void CommandLine::refuse(const QString& message) const {
+    refusal_ = withNewline(message);
+    print(stderr, refusal_);
+}
+
+void showRefusal(const QString& program, const QString& message, int argc, char** argv) {
+    // Refused before the program made its application object: one of its own, for the dialog.
+    std::unique_ptr<QApplication> own;
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    if (!QApplication::instance()) own = std::make_unique<QApplication>(count, arguments.data());
+    QMessageBox box(QMessageBox::Warning, u"%1 kan niet starten"_s.arg(program), message.trimmed(),
+                    QMessageBox::NoButton);
+    box.setObjectName(u"Weigering"_s);
+    box.addButton(u"Sluiten"_s, QMessageBox::AcceptRole);
+    box.exec();
 }
 
 bool CommandLine::zoomNeedsScreen() const {
@@ -141,25 +190,22 @@ bool CommandLine::zoomNeedsScreen() const {
            (options_.zoomFit || zoom_ > kSmallestZoom);
 }
 
-void CommandLine::fitZoom(int argc, char** argv,
-                          const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
-    // The application object takes Qt's own options out of the arguments it is given: the real
-    // one, made next, must still see them.
+void CommandLine::fitZoom(int argc, char** argv, QSize window, bool frameless) {
+    // Only the screen is asked for, in a light application object of its own: the window's size
+    // is fixed by its layout. That object takes Qt's own options out of the arguments it is
+    // given: the real one, made next, must still see them.
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
-    QApplication measuring(count, arguments.data());
-    const std::unique_ptr<QWidget> window = makeWindow();
+    QGuiApplication measuring(count, arguments.data());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     // A framed window gets the desktop's title bar and borders, which the zoom does not scale;
     // they are only known once the window is shown, so this leaves room for a usual frame.
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint) &&
-                        QGuiApplication::platformName() != u"offscreen"_s;
+    const bool framed = !frameless && QGuiApplication::platformName() != u"offscreen"_s;
     const QSize frame = framed ? kAssumedWindowFrame : QSize(0, 0);
     const double largest = options_.zoomFit ? kLargestZoom : zoom_;
-    const double fitting =
-        fittingZoom(window->size(), frame, screen->availableGeometry().size(), largest);
+    const double fitting = fittingZoom(window, frame, screen->availableGeometry().size(), largest);
     if (!options_.zoomFit && fitting < zoom_)
         print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
     zoom_ = fitting;
@@ -194,26 +240,33 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
     }
     if (const QString refused = checkPresets(settings, options_.presets, program_);
         !refused.isEmpty()) {
-        print(stderr, withNewline(refused));
+        refuse(refused);
         return kRefusedStatus;
     }
     if (options_.check) {
         print(stdout, checkedText());
         return 0;
     }
-    applyPresets(window, options_.presets, groups);
+    const QList<Preset> presets = normalizedPresets(settings, options_.presets);
+    applyPresets(window, presets, groups);
     if (zoom_ != 1) keepOnScreen(window, zoom_);
     if (options_.adaptive && !ladder.isEmpty()) {
         AdaptiveStart start;
         start.program = program_;
         start.ladder = ladder;
         start.groups = groups;
-        start.rung = nearestRung(ladder, options_.presets);
+        start.rung = nearestRung(ladder, presets);
         if (options_.remember) {
             start.rememberIn = rememberedRungsPath();
             const RememberedRead read = readRememberedRungs(start.rememberIn, program_);
             if (!read.problem.isEmpty()) print(stderr, withNewline(read.problem));
-            if (read.rungs.contains(program_)) start.rung = read.rungs.value(program_);
+            if (read.rungs.contains(program_)) {
+                start.rung = read.rungs.value(program_);
+                if (start.rung > ladder.size()) {
+                    print(stderr, rungAboveLadderText(program_, start.rung, ladder.size()));
+                    start.rung = ladder.size();
+                }
+            }
         }
         startAdaptive(window, start); // locks the settings too
         return std::nullopt;

@@ -1,19 +1,20 @@
 #pragma once
 // The command line of a program of the suite, read in main() in steps: before the application
 // object is made (help, a refused option, a start without a screen), the zoom (Qt must know it
-// before it makes its first window, and fitting it to the screen needs the window measured in an
-// application object of its own), and once the window is made, before it is shown (the version,
-// the list of settings, the check, the presets and the lock). Without any option nothing changes.
+// before it makes its first window; fitting it to the screen needs only the window's size, fixed
+// by its layout, and the screen's), and once the window is made, before it is shown (the
+// version, the list of settings, the check, the presets and the lock). Without any option nothing
+// changes.
 //
 //     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
-//     if (commandLine.finished()) return commandLine.exitStatus();
+//     if (commandLine.finished()) return commandLine.end();
 //     if (commandLine.zoomNeedsScreen())
-//         commandLine.fitZoom(argc, argv, [] { return std::make_unique<delen::TForm1>(); });
+//         commandLine.fitZoom(argc, argv, delen::TForm1::kClientSize);
 //     commandLine.setApplicationScale();
 //     QApplication app(argc, argv);
 //     commandLine.restoreDesktopScale();
 //     delen::TForm1 window;
-//     if (const auto status = commandLine.applyTo(window)) return *status;
+//     if (const auto status = commandLine.applyTo(window)) return commandLine.end(status);
 //     window.show();
 
 #include "adaptive.h"
@@ -24,8 +25,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,17 +53,21 @@ public:
 
     bool finished() const { return status_.has_value(); }
     int exitStatus() const { return status_.value_or(0); }
+    // What main() returns when the program ends early: `status` (by default exitStatus()). A
+    // refusal started from the desktop, where no one reads standard error, also shows its message
+    // in a dialog (see refusalInADialog).
+    int end(std::optional<int> status = std::nullopt) const;
     const Options& options() const { return options_; }
 
     // Whether the zoom asked for depends on the screen: --zoom fit, or a factor above 1 that may
     // not fit.
     bool zoomNeedsScreen() const;
-    // Makes the window in an application object of its own, at the desktop's own scale, and
-    // settles the zoom: the largest factor at which the window (with its frame) fits the
-    // available area of its screen, for fit; for a factor, that factor or, when it does not fit,
-    // the largest that does, with one line on standard error.
-    void fitZoom(int argc, char** argv,
-                 const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+    // Settles the zoom for a window of `window` pixels (its layout's size; a frameless window
+    // gets no room for the desktop's frame), from the available area of the screen, asked for at
+    // the desktop's own scale: the largest factor at which the window (with its frame) fits, for
+    // fit; for a factor, that factor or, when it does not fit, the largest that does, with one
+    // line on standard error.
+    void fitZoom(int argc, char** argv, QSize window, bool frameless = false);
     // The zoom settled on (1 without --zoom).
     double zoom() const { return zoom_; }
 
@@ -87,12 +90,22 @@ public:
     QStringList passedOn() const;
 
 private:
+    void refuse(const QString& message) const;
+
     QString program_;
+    int argc_ = 0;
+    char** argv_ = nullptr;
+    QStringList arguments_;
     Options options_;
+    mutable QString refusal_; // the message of a refused start, for end()
     std::optional<int> status_;
     double zoom_ = 1;
     std::optional<QByteArray> desktopScale_; // QT_SCALE_FACTOR as the desktop set it
 };
+
+// The message of a refused start in a small dialog, until it is closed; makes an application
+// object for it when there is none yet.
+void showRefusal(const QString& program, const QString& message, int argc, char** argv);
 
 // Whether this start has a screen to show a window on: the platform Qt will use (from -platform,
 // QT_QPA_PLATFORM or the desktop's default) and the display it needs.

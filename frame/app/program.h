@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <utility>
 
 namespace frame {
@@ -29,9 +28,8 @@ struct ProgramStart {
 
 template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
     CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
-    if (commandLine.finished()) return commandLine.exitStatus();
-    if (commandLine.zoomNeedsScreen())
-        commandLine.fitZoom(argc, argv, [] { return std::make_unique<Window>(); });
+    if (commandLine.finished()) return commandLine.end();
+    if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(argc, argv, Window::kClientSize);
     startReadingFontConfiguration();
     commandLine.setApplicationScale();
     QApplication app(argc, argv);
@@ -42,7 +40,7 @@ template <class Window> int runExerciseProgram(int argc, char** argv, const Prog
     reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
     Window window;
     if (const auto status = commandLine.applyTo(window, start.settingsGroups, start.ladder))
-        return *status;
+        return commandLine.end(status);
     window.show();
     return app.exec();
 }

@@ -17,7 +17,7 @@ namespace frame {
 
 SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
     : QWidget(parent, kExerciseWindowFlags), score(rows), rows_(rows), services_(services) {
-    setUpExerciseWindow(this, layout.client);
+    setUpExerciseWindow(this, kClientSize);
     Instellingen = addSettingsGroup(this, layout.settings);
 
     TimerMinuten = new SettingsField(QStringLiteral("TimerMinuten"), QStringLiteral("0"),

@@ -27,7 +27,6 @@ namespace frame {
 
 // Places of the regions, in window pixels (the defaults are the ten-row layout).
 struct FrameLayout {
-    QSize client{887, 647};
     QRect settings{24, 9, 841, 115};
     QPoint counterCaption{152, 137};
     QRect counter{256, 133, 40, 24};
@@ -55,6 +54,9 @@ class SheetWindow : public QWidget {
 public:
     SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent);
     ~SheetWindow() override;
+
+    // Every worksheet window's fixed size (a start fits its zoom to the screen from it).
+    static constexpr QSize kClientSize{887, 647};
 
     // Controls of the frame, named as in the window layout.
     QGroupBox* Instellingen = nullptr;

@@ -106,6 +106,53 @@ TEST(AdaptiveMemory, KeepsRungsPerProgramAndReadsThemBack) {
     EXPECT_EQ(file.readAll().count('\n'), 3);
 }
 
+// --forget: a program forgets its own rung and leaves the others', the menu forgets all; each
+// says what it removed, or that there was nothing.
+TEST(AdaptiveMemory, ForgetRemovesWhatItSaysAndSaysWhatItRemoved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rekenen/niveaus.txt"_s);
+    ASSERT_TRUE(frame::writeRememberedRungs(path, {{u"Delen"_s, 4}, {u"Splitsen"_s, 8}}));
+
+    const frame::Forgotten delen = frame::forgetRememberedRung(path, u"Delen"_s);
+    EXPECT_FALSE(delen.failed);
+    EXPECT_EQ(delen.text, u"Delen: het onthouden niveau (niveau 4) is gewist.\n"_s);
+    EXPECT_EQ(frame::readRememberedRungs(path, u"Delen"_s).rungs,
+              (frame::RememberedRungs{{u"Splitsen"_s, 8}}));
+    EXPECT_EQ(frame::forgetRememberedRung(path, u"Delen"_s).text,
+              u"Delen: er was geen onthouden niveau.\n"_s);
+    EXPECT_TRUE(QFile::exists(path)); // Splitsen's is still there
+    // The last rung gone, the file goes too.
+    EXPECT_EQ(frame::forgetRememberedRung(path, u"Splitsen"_s).text,
+              u"Splitsen: het onthouden niveau (niveau 8) is gewist.\n"_s);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(frame::forgetRememberedRung(path, u"Splitsen"_s).text,
+              u"Splitsen: er was geen onthouden niveau.\n"_s);
+
+    // The menu: every program's, named.
+    ASSERT_TRUE(frame::writeRememberedRungs(path, {{u"Splitsen"_s, 8}, {u"Breuken"_s, 2}}));
+    const frame::Forgotten all = frame::forgetRememberedRungs(path, u"Rekenen"_s);
+    EXPECT_FALSE(all.failed);
+    EXPECT_EQ(all.text,
+              u"Rekenen: de onthouden niveaus zijn gewist: Breuken (niveau 2), Splitsen (niveau "
+              u"8).\n"_s);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(frame::forgetRememberedRungs(path, u"Rekenen"_s).text,
+              u"Rekenen: er waren geen onthouden niveaus.\n"_s);
+
+    // A damaged file: a program cannot tell its own line and leaves it to the menu, which
+    // removes it.
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("Delen=4\n");
+    damaged.close();
+    const frame::Forgotten unreadable = frame::forgetRememberedRung(path, u"Delen"_s);
+    EXPECT_TRUE(unreadable.failed);
+    EXPECT_TRUE(unreadable.text.contains(u"'rekenen --forget'"_s));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(frame::forgetRememberedRungs(path, u"Rekenen"_s).failed);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST(AdaptiveMemory, IgnoresADamagedOrForeignFileWithOneDutchLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"niveaus.txt"_s);
@@ -150,8 +197,10 @@ TEST(AdaptiveOptions, AreReadByTheProgramsAndTheMenu) {
         EXPECT_TRUE(both.adaptive && both.remember);
         EXPECT_TRUE(parse({u"--forget"_s}, set).forget);
         // Remembering without adapting has nothing to remember.
+        // (The menu's command is written in lower case.)
         EXPECT_EQ(parse({u"--remember"_s}, set).error,
-                  u"Delen: --remember hoort bij --adaptive.\nZie 'Delen --help'."_s);
+                  u"Delen: --remember hoort bij --adaptive.\nZie '%1 --help'."_s.arg(
+                      set == frame::OptionSet::Menu ? u"delen"_s : u"Delen"_s));
     }
     const QString help = frame::helpText(u"Delen"_s, frame::OptionSet::Program, u"Term2=10"_s);
     for (const QString& option :

@@ -1,6 +1,8 @@
 // The programs as an IT person meets them over ssh or in a script, with no screen at all: --check
 // answers for a whole command line as a start would, and a normal start says in one line that it
 // needs a screen, instead of the toolkit's abort.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,12 +16,15 @@ struct Outcome {
     QString out, err;
 };
 
-Outcome runWithoutScreen(const QString& program, const QStringList& arguments) {
+Outcome runWithoutScreen(const QString& program, const QStringList& arguments,
+                         const QStringList& unset = {}, const QString& dataFolder = {}) {
     static QTemporaryDir runtime; // a session's own folder, as a login over ssh has one
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    if (!dataFolder.isEmpty()) environment.insert(u"XDG_DATA_HOME"_s, dataFolder);
+    for (const QString& name : unset) environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -78,7 +83,15 @@ TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
          {u"--check"_s, u"--lock"_s},
          2,
          {},
-         u"Rekenen: onbekende optie '--lock'.\nZie 'rekenen --help'.\n"_s},
+         u"Rekenen: --lock hoort bij een programma, niet bij het menu (bijvoorbeeld 'Delen "
+         u"--lock'). Het menu neemt --zoom, --adaptive, --remember, --forget, --accessible, "
+         u"--check, --help en --version.\nZie 'rekenen --help'.\n"_s},
+        {delen,
+         {u"--set"_s, u"Term2=5"_s, u"--lock=ja"_s, u"--check"_s},
+         2,
+         {},
+         u"Delen: bij --lock hoort geen waarde ('--lock=ja'); geef alleen --lock.\n"
+         u"Zie 'Delen --help'.\n"_s},
         // A start, not a check: no screen, one line, status 1.
         {delen, {}, 1, {}, u"Delen"_s + noScreen},
         {delen, {u"--set"_s, u"Term2=5"_s, u"--lock"_s}, 1, {}, u"Delen"_s + noScreen},
@@ -97,6 +110,36 @@ TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
         EXPECT_EQ(run.out, c.out) << line;
         EXPECT_EQ(run.err, c.err) << line;
     }
+}
+
+// A login without a runtime folder (some ssh and cron sessions): standard error holds the
+// program's Dutch lines and nothing else.
+TEST(WithoutAScreen, StandardErrorStaysDutchWithoutARuntimeFolder) {
+    const Outcome run =
+        runWithoutScreen(delen, {u"--set"_s, u"Trem2=5"_s, u"--check"_s}, {u"XDG_RUNTIME_DIR"_s});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, u"Delen: 'Trem2' is geen instelling van Delen. Bedoelt u 'Term2'?\n"
+                       u"Zie 'Delen --list-settings'.\n"_s);
+}
+
+// --forget through the programs themselves: a program its own rung, the menu all of them.
+TEST(WithoutAScreen, ForgetSaysWhatItRemoved) {
+    QTemporaryDir data;
+    QDir().mkpath(data.filePath(u"rekenen"_s));
+    QFile file(data.filePath(u"rekenen/niveaus.txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Rekenen: bereikte niveaus (--adaptive --remember)\nDelen=3\nSplitsen=5\n");
+    file.close();
+    const auto forget = [&](const QString& program) {
+        const Outcome run = runWithoutScreen(program, {u"--forget"_s}, {}, data.path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, QString());
+        return run.out;
+    };
+    EXPECT_EQ(forget(delen), u"Delen: het onthouden niveau (niveau 3) is gewist.\n"_s);
+    EXPECT_EQ(forget(delen), u"Delen: er was geen onthouden niveau.\n"_s);
+    EXPECT_EQ(forget(menu), u"Rekenen: de onthouden niveaus zijn gewist: Splitsen (niveau 5).\n"_s);
+    EXPECT_EQ(forget(menu), u"Rekenen: er waren geen onthouden niveaus.\n"_s);
 }
 
 } // namespace

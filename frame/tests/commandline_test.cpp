@@ -18,10 +18,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -254,6 +256,46 @@ private Q_SLOTS:
         QCOMPARE(p.shows(*run.w), QString());
         p.next(*run.w);
         QCOMPARE(p.shows(*run.w), QString());
+    }
+
+    // "neemt on of off (aan of uit)": a teacher's Dutch words set the boxes and radio buttons.
+    void aanUitAndJaNeeSetTheBoxes() {
+        Run delen;
+        QVERIFY(delen.open(::program(u"Delen"_s),
+                           setArguments({u"GeheleGetallen=uit"_s, u"Negatief=aan"_s})));
+        QCOMPARE(delen.w->findChild<QCheckBox*>(u"GeheleGetallen"_s)->isChecked(), false);
+        QCOMPARE(delen.w->findChild<QAbstractButton*>(u"Negatief"_s)->isChecked(), true);
+        QCOMPARE(delen.w->findChild<QAbstractButton*>(u"Positief"_s)->isChecked(), false);
+        Run klok;
+        QVERIFY(klok.open(::program(u"Kloklezen"_s),
+                          setArguments({u"VierentwintigUren=ja"_s, u"Romeins=JA"_s})));
+        QCOMPARE(klok.w->findChild<QRadioButton*>(u"VierentwintigUren"_s)->isChecked(), true);
+        QCOMPARE(klok.w->findChild<QRadioButton*>(u"Romeins"_s)->isChecked(), true);
+    }
+
+    // A launcher's refused preset, started from the desktop: the message in a small Dutch
+    // dialog, until it is closed.
+    void aRefusalShowsItsMessageInADialog() {
+        const QString message =
+            u"Delen: Positief (Positief) is een vinkje en neemt on of off "
+            u"(aan of uit), niet 'misschien'.\nZie 'Delen --list-settings'.\n"_s;
+        QString text, title;
+        QStringList buttons;
+        QTimer poll;
+        poll.callOnTimeout([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            poll.stop();
+            text = box->text();
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            box->buttons().first()->click();
+        });
+        poll.start(20);
+        frame::showRefusal(u"Delen"_s, message, 0, nullptr);
+        QCOMPARE(text, message.trimmed());
+        QCOMPARE(title, u"Delen kan niet starten"_s);
+        QCOMPARE(buttons, QStringList{u"Sluiten"_s});
     }
 
     // Kloklezen has two sets of radio buttons: one of each can be preset, not two of one.

@@ -146,10 +146,41 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
         // The menu has no settings; its command is "rekenen".
         {{u"--lock"_s},
          OptionSet::Menu,
-         u"Rekenen: onbekende optie '--lock'.\nZie 'rekenen --help'."_s},
+         u"Rekenen: --lock hoort bij een programma, niet bij het menu (bijvoorbeeld 'Delen "
+         u"--lock'). Het menu neemt --zoom, --adaptive, --remember, --forget, --accessible, "
+         u"--check, --help en --version.\nZie 'rekenen --help'."_s},
         {{u"--set"_s, u"a=1"_s},
          OptionSet::Menu,
-         u"Rekenen: onbekende optie '--set'.\nZie 'rekenen --help'."_s},
+         u"Rekenen: --set hoort bij een programma, niet bij het menu (bijvoorbeeld 'Delen "
+         u"--set'). Het menu neemt --zoom, --adaptive, --remember, --forget, --accessible, "
+         u"--check, --help en --version.\nZie 'rekenen --help'."_s},
+        {{u"--remember"_s},
+         OptionSet::Menu,
+         u"Rekenen: --remember hoort bij --adaptive.\nZie 'rekenen --help'."_s},
+        // An option without a value given one is named itself, wherever it stands.
+        {{u"--set"_s, u"Term2=5"_s, u"--lock=ja"_s, u"--check"_s},
+         OptionSet::Program,
+         u"Delen: bij --lock hoort geen waarde ('--lock=ja'); geef alleen --lock.\n"
+         u"Zie 'Delen --help'."_s},
+        {{u"-check=1"_s},
+         OptionSet::Program,
+         u"Delen: bij --check hoort geen waarde ('-check=1'); geef alleen --check.\n"
+         u"Zie 'Delen --help'."_s},
+        {{u"--zoom"_s, u"2"_s, u"--adaptive=ja"_s},
+         OptionSet::Menu,
+         u"Rekenen: bij --adaptive hoort geen waarde ('--adaptive=ja'); geef alleen --adaptive.\n"
+         u"Zie 'rekenen --help'."_s},
+        // The value of --set may hold anything, also what looks like an option.
+        {{u"--set"_s, u"--lock=ja"_s, u"--zoom"_s},
+         OptionSet::Program,
+         u"Delen: bij --zoom hoort een waarde (--zoom FACTOR).\nZie 'Delen --help'."_s},
+        // A slip of the keyboard gets the option meant.
+        {{u"--lokc"_s},
+         OptionSet::Program,
+         u"Delen: onbekende optie '--lokc'. Bedoelt u '--lock'?\nZie 'Delen --help'."_s},
+        {{u"--Zoom"_s, u"2"_s},
+         OptionSet::Menu,
+         u"Rekenen: onbekende optie '--Zoom'. Bedoelt u '--zoom'?\nZie 'rekenen --help'."_s},
     };
     for (const auto& c : cases) {
         QStringList arguments = c.arguments;
@@ -246,6 +277,46 @@ TEST(Presets, AcceptsWhatEachKindOfControlTakes) {
         EXPECT_EQ(check(presets), QString()) << presets.size();
 }
 
+// "neemt on of off (aan of uit)": the Dutch words, and ja/nee, are taken wherever on and off are,
+// and reach the window as on and off.
+TEST(Presets, AanUitAndJaNeeAreOnAndOff) {
+    const QList<Preset> given{{u"GeheleGetallen"_s, u"uit"_s},
+                              {u"Negatief"_s, u"Aan"_s},
+                              {u"Romeins"_s, u"ja"_s},
+                              {u"Gram"_s, u"JA"_s},
+                              {u"Meter"_s, u"nee"_s},
+                              {u"Liter"_s, u"ON"_s},
+                              {u"Term2"_s, u"5"_s}};
+    EXPECT_EQ(check(given), QString());
+    const QList<Preset> applied{{u"GeheleGetallen"_s, u"off"_s},
+                                {u"Negatief"_s, u"on"_s},
+                                {u"Romeins"_s, u"on"_s},
+                                {u"Gram"_s, u"on"_s},
+                                {u"Meter"_s, u"off"_s},
+                                {u"Liter"_s, u"on"_s},
+                                {u"Term2"_s, u"5"_s}};
+    EXPECT_EQ(frame::normalizedPresets(kSettings, given), applied);
+    // A field keeps its text, even one that reads as a word.
+    EXPECT_EQ(frame::normalizedPresets(kSettings, {{u"Term2"_s, u"ja"_s}}),
+              (QList<Preset>{{u"Term2"_s, u"ja"_s}}));
+}
+
+// A refused start shows its message in a dialog only where no one reads standard error.
+TEST(Presets, ARefusalGetsADialogOnlyFromTheDesktop) {
+    const struct {
+        bool terminal, screen, check, dialog;
+    } cases[] = {
+        {false, true, false, true},   // a launcher on the desktop
+        {true, true, false, false},   // a terminal shows the line
+        {false, false, false, false}, // no screen to show it on (a script over ssh)
+        {false, true, true, false},   // --check answers on standard error alone
+        {true, false, true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frame::refusalInADialog(c.terminal, c.screen, c.check), c.dialog)
+            << c.terminal << c.screen << c.check;
+}
+
 // A preset is checked whole before anything is applied: the first thing wrong is named, with
 // the control and what it accepts.
 TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
@@ -254,8 +325,20 @@ TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
         QList<Preset> presets;
         QString message;
     } cases[] = {
-        {{{u"Term3"_s, u"4"_s}}, u"Delen: 'Term3' is geen instelling van Delen."_s},
-        {{{u"term2"_s, u"4"_s}}, u"Delen: 'term2' is geen instelling van Delen."_s},
+        {{{u"Term3"_s, u"4"_s}},
+         u"Delen: 'Term3' is geen instelling van Delen. Bedoelt u 'Term2'?"_s},
+        // A name close to a setting's gets it as a suggestion; one far from all gets none.
+        {{{u"term2"_s, u"4"_s}},
+         u"Delen: 'term2' is geen instelling van Delen. Bedoelt u 'Term2'?"_s},
+        {{{u"Trem2"_s, u"4"_s}},
+         u"Delen: 'Trem2' is geen instelling van Delen. Bedoelt u 'Term2'?"_s},
+        {{{u"Deler"_s, u"4"_s}}, u"Delen: 'Deler' is geen instelling van Delen."_s},
+        {{{u"GeheleGetalen"_s, u"aan"_s}},
+         u"Delen: 'GeheleGetalen' is geen instelling van Delen. Bedoelt u 'GeheleGetallen'?"_s},
+        {{{u"MaxQuotent"_s, u"4"_s}},
+         u"Delen: 'MaxQuotent' is geen instelling van Delen. Bedoelt u 'MaxQuotient'?"_s},
+        // A setting that cannot be preset is not suggested.
+        {{{u"Cent"_s, u"on"_s}}, u"Delen: 'Cent' is geen instelling van Delen."_s},
         {{{u"Term2"_s, u"4"_s}, {u"GeheleGetallen"_s, u"on"_s}, {u"Term2"_s, u"5"_s}},
          u"Delen: Term2 (Max. Deler) is meer dan eens ingesteld."_s},
         {{{u"Term2"_s, u"abc"_s}},
@@ -287,15 +370,25 @@ TEST(Presets, RefusalsNameTheControlAndWhatItAccepts) {
         {{{u"MaxGetal"_s, u"2147483648"_s}},
          u"Delen: MaxGetal (Max. Getal) is een getalveld en neemt een geheel getal van 4 tot en "
          u"met 2147483647, niet '2147483648'."_s},
-        {{{u"GeheleGetallen"_s, u"ja"_s}},
+        {{{u"GeheleGetallen"_s, u"waar"_s}},
          u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off (aan of uit), "
-         u"niet 'ja'."_s},
-        {{{u"GeheleGetallen"_s, u"ON"_s}},
+         u"niet 'waar'."_s},
+        {{{u"GeheleGetallen"_s, u"1"_s}},
          u"Delen: GeheleGetallen (Gehele getallen) is een vinkje en neemt on of off (aan of uit), "
-         u"niet 'ON'."_s},
+         u"niet '1'."_s},
         {{{u"Romeins"_s, u"off"_s}},
          u"Delen: Romeins (Romeinse cijfers) is een keuzerondje en neemt on (aan); één van: "
          u"Romeins / Cijfers, niet 'off'."_s},
+        {{{u"Romeins"_s, u"nee"_s}},
+         u"Delen: Romeins (Romeinse cijfers) is een keuzerondje en neemt on (aan); één van: "
+         u"Romeins / Cijfers, niet 'nee'."_s},
+        // The Dutch words follow the same rules as on and off.
+        {{{u"Positief"_s, u"aan"_s}, {u"Negatief"_s, u"ja"_s}},
+         u"Delen: Positief (Positief) en Negatief (Negatief) zijn keuzes uit dezelfde groep: er "
+         u"kan er maar één aan staan."_s},
+        {{{u"Positief"_s, u"uit"_s}},
+         u"Delen: Positief (Positief) kan niet uit: van Positief / Negatief / PositiefNegatief "
+         u"staat er altijd één aan. Zet er een ander aan, bijvoorbeeld --set Negatief=on."_s},
         {{{u"Cijfers"_s, u"on"_s}, {u"TwaalfUren"_s, u"on"_s}, {u"Romeins"_s, u"on"_s}},
          u"Delen: Cijfers (Cijfers) en Romeins (Romeinse cijfers) zijn keuzes uit dezelfde groep: "
          u"er kan er maar één aan staan."_s},
@@ -359,6 +452,9 @@ TEST(Texts, HelpListsEveryOptionWithAnExample) {
     EXPECT_TRUE(menu.contains(u"--accessible"_s));
     EXPECT_FALSE(menu.contains(u"--set"_s));
     EXPECT_FALSE(menu.contains(u"--lock"_s));
+    // The menu refuses --list-settings: its help sends the teacher to a program's.
+    EXPECT_FALSE(menu.contains(u"zie --list-settings"_s));
+    EXPECT_TRUE(menu.contains(u"'Delen --list-settings'"_s));
 }
 
 // The suite's version and the program's own, as its window shows it.
