@@ -83,7 +83,9 @@ Figures simulate(double level, int unitSize, double slope, std::mt19937& random)
 }
 
 // The goal: settled between 73 % and 82 % right, at most two level changes per ten units.
-bool withinGoal(const Figures& f) { return f.shareSettled >= 0.73 && f.shareSettled <= 0.82 && f.changes <= 2; }
+bool withinGoal(const Figures& f) {
+    return f.shareSettled >= 0.73 && f.shareSettled <= 0.82 && f.changes <= 2;
+}
 
 bool runSlope(double slope) {
     std::mt19937 random(20261217);

@@ -138,7 +138,7 @@ std::optional<int> Climb::runReset() {
     const auto result = runResult_;
     runResult_.reset();
     if (!result || result->second <= 0) return std::nullopt; // reset before time-out: no result
-    return judge({result->first, result->second}); // the whole run counts as one unit
+    return judge({result->first, result->second});           // the whole run counts as one unit
 }
 
 std::optional<int> Climb::judge(Unit unit) {

@@ -33,13 +33,13 @@ TEST(AdaptiveRule, ClimbsAtOnceFromTheStartThenJudgesThreeUnitsTogether) {
         {{{10, 10}, {10, 10}, {2, 10}}, false, Move::Down},
         {{{0, 10}}, true, Move::Down},
         // Three units together: at least 95 % up, fewer than 55 % down.
-        {{{10, 10}, {10, 10}, {9, 10}}, false, Move::Up},     // 29 of 30
-        {{{10, 10}, {9, 10}, {9, 10}}, false, Move::Stay},    // 28 of 30
-        {{{5, 5}, {5, 5}, {5, 5}}, false, Move::Up},          // 15 of 15
-        {{{5, 5}, {4, 5}, {5, 5}}, false, Move::Stay},        // 14 of 15
-        {{{6, 10}, {5, 10}, {6, 10}}, false, Move::Stay},     // 17 of 30: 57 %
-        {{{6, 10}, {5, 10}, {5, 10}}, false, Move::Down},     // 16 of 30: 53 %
-        {{{3, 5}, {3, 5}, {2, 5}}, false, Move::Down},        // 8 of 15
+        {{{10, 10}, {10, 10}, {9, 10}}, false, Move::Up},          // 29 of 30
+        {{{10, 10}, {9, 10}, {9, 10}}, false, Move::Stay},         // 28 of 30
+        {{{5, 5}, {5, 5}, {5, 5}}, false, Move::Up},               // 15 of 15
+        {{{5, 5}, {4, 5}, {5, 5}}, false, Move::Stay},             // 14 of 15
+        {{{6, 10}, {5, 10}, {6, 10}}, false, Move::Stay},          // 17 of 30: 57 %
+        {{{6, 10}, {5, 10}, {5, 10}}, false, Move::Down},          // 16 of 30: 53 %
+        {{{3, 5}, {3, 5}, {2, 5}}, false, Move::Down},             // 8 of 15
         {{{0, 10}, {10, 10}, {10, 10}, {9, 10}}, false, Move::Up}, // only the last three count
         {{}, false, Move::Stay},
         {{{0, 0}}, true, Move::Stay},
