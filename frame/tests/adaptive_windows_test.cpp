@@ -405,6 +405,7 @@ private Q_SLOTS:
         };
         o->unit(true);
         QTRY_COMPARE(adaptive->rung(), 4);
+        QTest::mouseMove(o->window.get(), QPoint(3, 3)); // the background clears the bar, later
         QCOMPARE(help->shownText(), u"Goed zo! Je gaat naar niveau 4."_s);
         QCOMPARE(spoken(), help->shownText());
         auto* score = o->window->findChild<frame::ScorePanel*>();
