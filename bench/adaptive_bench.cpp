@@ -1,12 +1,13 @@
-// --adaptive under simulated pupils: does the rule bring every pupil, from rung 1, to a rung where
-// they score between 60 % and 90 % right, and how fast, and how steadily?
+// --adaptive under simulated pupils: does the rule bring every pupil, from rung 1, to where they
+// score about three in four right (73 % to 82 %), how fast, and how steadily (at most two level
+// changes per ten units)?
 //
 // A pupil's chance of a right answer falls with the rung along a logistic curve around the pupil's
 // own level: 75 % right at the rung of that level, falling by the given slope per rung above it.
 // The climb is the programs' own (frame::Climb) on an eight-rung ladder, in units of ten answers (a
 // worksheet) and of five (five tasks).
 //
-//     build/bench/adaptive_bench [slope]      (default slope 1.5)
+//     build/bench/adaptive_bench [slope ...]      (default: 1.5, and 3 for a steep ladder)
 #include "adaptive.h"
 
 #include <cmath>
@@ -33,8 +34,7 @@ struct Figures {
     double shareThere = 0;    // the share of right answers at that rung
     double shareSettled = 0;  // the share of right answers over the whole settled part
     double unitsToSettle = 0; // units from rung 1 until that rung was first reached
-    double swings = 0;        // turns (up then down, or down then up) per ten settled units
-    int outside = 0;          // pupils whose settled share lies outside 60 % .. 90 %
+    double changes = 0;       // level changes per ten settled units
 };
 
 Figures simulate(double level, int unitSize, double slope, std::mt19937& random) {
@@ -46,8 +46,7 @@ Figures simulate(double level, int unitSize, double slope, std::mt19937& random)
         std::map<int, std::pair<int, int>> answersAt; // settled part: rung -> right, total
         int settledRight = 0;
         int settledTotal = 0;
-        int turns = 0;
-        int lastStep = 0;
+        int changes = 0;
         for (int unit = 0; unit < kUnits; ++unit) {
             const int rung = climb.rung();
             rungOfUnit.push_back(rung);
@@ -60,11 +59,7 @@ Figures simulate(double level, int unitSize, double slope, std::mt19937& random)
                 answersAt[rung].second += unitSize;
                 settledRight += right;
                 settledTotal += unitSize;
-                const int step = climb.rung() - rung;
-                if (step != 0) {
-                    if (lastStep != 0 && step != lastStep) ++turns;
-                    lastStep = step;
-                }
+                if (climb.rung() != rung) ++changes;
             }
         }
         int settled = 1;
@@ -77,21 +72,22 @@ Figures simulate(double level, int unitSize, double slope, std::mt19937& random)
         f.shareThere += double(answersAt[settled].first) / answersAt[settled].second;
         f.shareSettled += share;
         f.unitsToSettle += reached;
-        f.swings += 10.0 * turns / (kUnits - kSettledFrom);
-        if (share < 0.6 || share > 0.9) ++f.outside;
+        f.changes += 10.0 * changes / (kUnits - kSettledFrom);
     }
     f.settledRung /= kPupils;
     f.shareThere /= kPupils;
     f.shareSettled /= kPupils;
     f.unitsToSettle /= kPupils;
-    f.swings /= kPupils;
+    f.changes /= kPupils;
     return f;
 }
 
-} // namespace
+// The goal: settled between 73 % and 82 % right, at most two level changes per ten units.
+bool withinGoal(const Figures& f) {
+    return f.shareSettled >= 0.73 && f.shareSettled <= 0.82 && f.changes <= 2;
+}
 
-int main(int argc, char** argv) {
-    const double slope = argc > 1 ? std::atof(argv[1]) : 1.5;
+bool runSlope(double slope) {
     std::mt19937 random(20261217);
     std::printf("Ladder of %d rungs, %d pupils per level, %d units each (settled: after unit %d),\n"
                 "chance right 75 %% at the pupil's level, logistic slope %.2f per rung.\n\n",
@@ -101,19 +97,30 @@ int main(int argc, char** argv) {
         std::printf("Unit of %d answers (%s)\n", unitSize,
                     unitSize == 10 ? "a worksheet of ten rows" : "five tasks");
         std::printf("  level  settled rung  right there  right settled  units to get there  "
-                    "turns per 10 units  outside 60-90 %%\n");
+                    "changes per 10 units\n");
         for (const double level : {1.0, 2.0, 2.5, 3.0, 4.0, 4.5, 5.0, 6.0, 6.5, 7.0, 8.0}) {
             const Figures f = simulate(level, unitSize, slope, random);
-            std::printf("  %5.1f  %12.1f  %10.0f %%  %11.0f %%  %17.1f  %18.1f  %12d/%d\n", level,
+            const bool within = withinGoal(f);
+            std::printf("  %5.1f  %12.1f  %10.0f %%  %11.1f %%  %17.1f  %20.2f%s\n", level,
                         f.settledRung, 100 * f.shareThere, 100 * f.shareSettled, f.unitsToSettle,
-                        f.swings, f.outside, kPupils);
-            if (f.shareSettled < 0.6 || f.shareSettled > 0.9 || f.unitsToSettle > 10)
-                reached = false;
+                        f.changes, within ? "" : "  <- outside the goal");
+            reached = reached && within;
         }
         std::printf("\n");
     }
-    std::printf("Goal (every level settles between 60 %% and 90 %% right within about 10 units): "
-                "%s\n",
+    return reached;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<double> slopes;
+    for (int i = 1; i < argc; ++i) slopes.push_back(std::atof(argv[i]));
+    if (slopes.empty()) slopes = {1.5, 3.0};
+    bool reached = true;
+    for (const double slope : slopes) reached = runSlope(slope) && reached;
+    std::printf("Goal (every level settles between 73 %% and 82 %% right, with at most two level "
+                "changes per 10 units): %s\n",
                 reached ? "reached" : "NOT reached");
     return reached ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Breuken's rungs for --adaptive, easiest first: larger denominators, then larger whole numbers.
+// Breuken's rungs for --adaptive, easiest first: larger denominators, then larger whole numbers,
+// one of the two a rung.
 
 #include "adaptive.h"
 
@@ -17,6 +18,7 @@ inline frame::Ladder ladder() {
             QStringLiteral("MaxNoemer=10 MaxTeller=10 MaxGetal=50") + rest,
             QStringLiteral("MaxNoemer=10 MaxTeller=10 MaxGetal=100") + rest,
             QStringLiteral("MaxNoemer=12 MaxTeller=12 MaxGetal=200") + rest,
+            QStringLiteral("MaxNoemer=20 MaxTeller=20 MaxGetal=200") + rest,
             QStringLiteral("MaxNoemer=20 MaxTeller=20 MaxGetal=1000") + rest,
         },
         5);

@@ -57,11 +57,20 @@ QString ladderText(const Ladder& ladder) {
     return t;
 }
 
-Move moveAfter(int right, int total) {
-    if (total <= 0) return Move::Stay;
-    // In whole numbers: right/total >= 90 % and right/total < 60 %.
-    if (right * 10 >= total * 9) return Move::Up;
-    if (right * 10 < total * 6) return Move::Down;
+Move moveAfter(const QList<Unit>& atRung, bool climbing) {
+    if (atRung.isEmpty() || atRung.last().total <= 0) return Move::Stay;
+    // Shares in whole numbers: right * 100 against percent * total.
+    const Unit last = atRung.last();
+    if (climbing && last.right * 100 >= 90 * last.total) return Move::Up;
+    if (last.right * 100 < 30 * last.total) return Move::Down;
+    if (atRung.size() < kUnitsJudged) return Move::Stay;
+    Unit judged;
+    for (qsizetype i = atRung.size() - kUnitsJudged; i < atRung.size(); ++i) {
+        judged.right += atRung[i].right;
+        judged.total += atRung[i].total;
+    }
+    if (judged.right * 100 >= 95 * judged.total) return Move::Up;
+    if (judged.right * 100 < 55 * judged.total) return Move::Down;
     return Move::Stay;
 }
 
@@ -106,10 +115,10 @@ std::optional<int> Climb::scored(int right, int total) {
     right_ += right;
     total_ += total;
     if (total_ < unitSize_) return std::nullopt;
-    const Move move = moveAfter(right_, total_);
+    const Unit unit{right_, total_};
     right_ = 0;
     total_ = 0;
-    return apply(move);
+    return judge(unit);
 }
 
 void Climb::runStarted() {
@@ -128,14 +137,18 @@ std::optional<int> Climb::runReset() {
     inRun_ = false;
     const auto result = runResult_;
     runResult_.reset();
-    if (!result) return std::nullopt; // reset before time-out: no result
-    return apply(moveAfter(result->first, result->second));
+    if (!result || result->second <= 0) return std::nullopt; // reset before time-out: no result
+    return judge({result->first, result->second});           // the whole run counts as one unit
 }
 
-std::optional<int> Climb::apply(Move move) {
+std::optional<int> Climb::judge(Unit unit) {
+    atRung_.append(unit);
+    const Move move = moveAfter(atRung_, climbing_);
+    if (move != Move::Up) climbing_ = false;
     const int next = movedRung(rung_, move, rungs_);
     if (next == rung_) return std::nullopt;
     rung_ = next;
+    atRung_.clear(); // a new rung is judged on its own units
     return rung_;
 }
 

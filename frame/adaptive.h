@@ -42,9 +42,23 @@ QString ladderText(const Ladder& ladder);
 // What the rule does after a scored unit.
 enum class Move { Down, Stay, Up };
 
-// At least 90 % right: up; fewer than 60 % right: down; otherwise stay. A unit without answers
-// moves nothing.
-Move moveAfter(int right, int total);
+// A scored unit of work: `right` of `total` answers.
+struct Unit {
+    int right = 0;
+    int total = 0;
+};
+
+// The rule, after each unit. `atRung` holds the units done at the current rung, oldest first, the
+// last one just scored; `climbing` is true from the start until the first unit that did not move
+// up. While climbing, a unit with at least 90 % right moves up at once, so that a strong pupil
+// soon reaches their level. Then: a unit with fewer than 30 % right moves down at once; otherwise
+// the rung moves only once three units are done at it, judged over the last three together: at
+// least 95 % right up, fewer than 55 % right down, else stay. One unit says little (a slip more or
+// less swings it by 10 or 20 %), three say enough to keep a pupil where about three in four are
+// right without moving the rung back and forth. Units without answers move nothing.
+Move moveAfter(const QList<Unit>& atRung, bool climbing);
+// Units judged together once the climb is over.
+inline constexpr int kUnitsJudged = 3;
 
 // The rung after a move, kept within 1 .. rungs.
 int movedRung(int rung, Move move, int rungs);
@@ -74,13 +88,15 @@ public:
     std::optional<int> runReset();
 
 private:
-    std::optional<int> apply(Move move);
+    std::optional<int> judge(Unit unit);
 
     int rungs_;
     int unitSize_;
     int rung_;
     int right_ = 0;
     int total_ = 0;
+    QList<Unit> atRung_; // the units done at this rung
+    bool climbing_ = true;
     bool inRun_ = false;
     std::optional<std::pair<int, int>> runResult_;
 };

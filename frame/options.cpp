@@ -277,9 +277,12 @@ QString adaptiveHelpText(OptionSet set) {
             ? u"                        klimmen langs een ladder van niveaus (elk programma\n"
               u"                        toont de zijne, bijvoorbeeld 'Delen --list-settings').\n"_s
             : u"                        klimmen langs een ladder van niveaus (zie --list-settings).\n"_s;
-    t += u"                        Na elk blad, of elke vijf opgaven, een niveau hoger bij\n"
-         u"                        minstens 90 % goed, een lager bij minder dan 60 % goed.\n"
-         u"                        De leerling kan de instellingen dan niet wijzigen.\n"
+    t += u"                        Na elk blad, of elke vijf opgaven: eerst een niveau hoger\n"
+         u"                        bij minstens 90 % goed; daarna over de laatste drie samen\n"
+         u"                        een hoger bij minstens 95 %, een lager bij minder dan 55 %\n"
+         u"                        (of meteen bij minder dan 30 % in één): ongeveer drie op\n"
+         u"                        vier goed. De leerling kan de instellingen (behalve de\n"
+         u"                        timer) dan niet wijzigen.\n"
          u"  --remember            Met --adaptive: onthoudt het bereikte niveau per programma\n"
          u"                        voor de volgende start (alleen de niveaus, niets anders).\n"_s;
     if (set == OptionSet::Menu)

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace frame {
 
@@ -47,6 +48,22 @@ struct TaskScore {
 };
 
 // What the result screen shows: points, exercises made and the percentage.
+// What a sheet or a task scored at its first check. --adaptive counts that, so that correcting
+// the answers after the marks were shown cannot raise the level; the marks of a later check still
+// show as always.
+class FirstCheck {
+public:
+    void checked(int right) {
+        if (!first_) first_ = right;
+    }
+    // The right answers to count: those of the first check, or `now` when there was none.
+    int counted(int now) const { return first_.value_or(now); }
+    void newWork() { first_.reset(); }
+
+private:
+    std::optional<int> first_;
+};
+
 struct ResultFigures {
     QString points;
     QString made;

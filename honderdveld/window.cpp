@@ -398,6 +398,7 @@ void TForm1::ShowRowLabels(bool on) {
 
 void TForm1::NewTask() {
     services_.random().Reseed();
+    firstCheck.newWork();
     const TaskPlan plan = PlanTask(mode_, operations(), services_.random());
     // Only the cells whose look changes are written; their repaints come together in the one
     // paint that follows the task.
@@ -464,7 +465,7 @@ int TForm1::CheckBoard() {
 
 void TForm1::ControleerMouseDown() {
     checkHeld_ = true;
-    CheckBoard(); // colours only: the score does not change
+    firstCheck.checked(CheckBoard()); // colours only: the score does not change
 }
 
 void TForm1::ControleerMouseUp() {
@@ -483,7 +484,7 @@ void TForm1::VolgendeOpgaveClick() {
     ControleerMouseUp(); // a hold still going on ends before the task is scored
     const bool right = CheckBoard() == 1;
     score.scored(right);
-    frame::reportScored(this, right, 1);
+    frame::reportScored(this, firstCheck.counted(right), 1);
     ShowScore();
     NewTask();
 }

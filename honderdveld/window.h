@@ -95,6 +95,7 @@ public:
 
     // Program state.
     frame::TaskScore score;
+    frame::FirstCheck firstCheck; // the task at its first held check, for --adaptive
     int ExpectedAnswer = 0;
     int LastFocusedCell = 0;
 

@@ -487,6 +487,7 @@ void TForm1::startExercise() {
 }
 
 void TForm1::NewTask() {
+    firstCheck.newWork();
     const TaskSettings settings{Tasks->timeSet(), NotationStyle, SecondenAan->isChecked(),
                                 !twelveHour()};
     task = drawTask(settings, PreviousTaskHour, services_.random());
@@ -530,6 +531,7 @@ void TForm1::CheckAnswer() {
 void TForm1::checkPressed() {
     if (Tasks->page() != TaskPanel::Page::Exercise) return;
     CheckAnswer();
+    firstCheck.checked(LastAnswerCorrect);
 }
 
 void TForm1::checkReleased() {
@@ -545,7 +547,7 @@ void TForm1::okPressed() {
     if (Tasks->page() != TaskPanel::Page::Exercise || !timedRun->Panel3->isHidden()) return;
     CheckAnswer();
     score.scored(LastAnswerCorrect);
-    frame::reportScored(this, LastAnswerCorrect, 1);
+    frame::reportScored(this, firstCheck.counted(LastAnswerCorrect), 1);
     ShowScore();
     Tasks->setEntryLook(ExerciseMode != Direction::DigitalToAnalog);
     if (ExerciseMode == Direction::AnalogToDigital) {

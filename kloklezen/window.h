@@ -131,6 +131,7 @@ private:
     bool LiveClock = true;
     Animation anim;
     frame::TaskScore score;
+    frame::FirstCheck firstCheck; // the task at its first held check, for --adaptive
     int lastAimedMark_ = -1;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Omzetten's rungs for --adaptive, easiest first: the measures and prefixes in the order a class
 // meets them (meter with deci and centi, then milli and kilo, deca and hecto; gram, liter), then
-// both directions, then values with decimals.
+// larger values, then both directions, then values with decimals; one change a rung.
 
 #include "adaptive.h"
 
@@ -24,8 +24,10 @@ inline frame::Ladder ladder() {
             QStringLiteral("MaxWaarde=10 Eenvoudig=on OpgaveMetKomma=off Gram=on Liter=off "
                            "Meter=on") +
                 usual,
+            QStringLiteral("MaxWaarde=10") + simple + all + usual,
             QStringLiteral("MaxWaarde=100") + simple + all + usual,
             QStringLiteral("MaxWaarde=10 Eenvoudig=off OpgaveMetKomma=off") + all + usual,
+            QStringLiteral("MaxWaarde=100 Eenvoudig=off OpgaveMetKomma=off") + all + usual,
             QStringLiteral("MaxWaarde=100 Eenvoudig=off OpgaveMetKomma=on") + all + usual,
             QStringLiteral("MaxWaarde=1000 Eenvoudig=off OpgaveMetKomma=on") + all + usual,
         },

@@ -211,6 +211,7 @@ void TForm1::FormActivate() {
 
 void TForm1::NewExercise() {
     random().Reseed();
+    firstCheck.newWork();
     // While the maximum is being typed, the last accepted value counts.
     exercise = splitsen::NewExercise(MaxSplitsgetal->value(), OnderliggendeGetallen->isChecked(),
                                      random());
@@ -264,10 +265,12 @@ void TForm1::Label3MouseDown() {
     case Verdict::Empty:
         break;
     case Verdict::Right:
+        firstCheck.checked(1);
         setAnswerBackground(goodColour());
         describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true, expected));
         break;
     case Verdict::Wrong:
+        firstCheck.checked(0);
         setAnswerBackground(wrongColour());
         describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false, expected));
         break;
@@ -289,11 +292,12 @@ void TForm1::VolgendeOefeningClick() {
         return;
     }
     const bool right = *answer == exercise.ExpectedRightPart;
+    const int counted = firstCheck.counted(right);
     if (right) PointsEarned += 1;
     showExerciseNumber(ParseInteger(Reeksteller->text()).value_or(0) + 1);
     PointsMax += 1;
     NewExercise();
-    frame::reportScored(this, right, 1);
+    frame::reportScored(this, counted, 1);
 }
 
 void TForm1::MaxSplitsgetalEnter() {

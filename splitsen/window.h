@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "helpbar.h"
 #include "panels.h"
+#include "score.h"
 #include "services.h"
 #include "splitting.h"
 
@@ -54,6 +55,7 @@ public:
     Exercise exercise;
     double PointsEarned = 0;
     double PointsMax = 0;
+    frame::FirstCheck firstCheck; // the exercise at its first held check, for --adaptive
 
     void NewExercise();
     // The exercise as a screen reader says it: "7 is 3 plus hoeveel".

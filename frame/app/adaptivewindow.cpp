@@ -1,6 +1,7 @@
 #include "adaptivewindow.h"
 
 #include "commandline.h"
+#include "helpbar.h"
 #include "timedrun.h"
 
 #include <QWidget>
@@ -15,7 +16,8 @@ AdaptivePractice::AdaptivePractice(QWidget& window, const AdaptiveStart& start)
       caption_(window.windowTitle()) {
     start_.groups += start_.ladder.groups;
     applyPresets(window, start_.ladder.rung(shown_), start_.groups);
-    lock_ = new SettingsLock(window, start_.groups);
+    lock_ = new SettingsLock(window, start_.groups,
+                             start_.lockTimer ? QStringList() : QStringList{u"TimerMinuten"_s});
     showCaption();
 
     // The rung moves once the work that moved it has been handled to its end (a sheet replaced,
@@ -37,10 +39,15 @@ AdaptivePractice::AdaptivePractice(QWidget& window, const AdaptiveStart& start)
 
 void AdaptivePractice::moveTo(int rung) {
     if (!window_ || rung == shown_) return;
+    const bool up = rung > shown_;
     shown_ = rung;
     lock_->relock(start_.ladder.rung(rung));
     showCaption();
     Q_EMIT scoredWork(window_)->rungSet();
+    // A new series starts at 0: a short line says why, where the pupil looks.
+    if (auto* help = window_->findChild<HelpBar*>())
+        help->say(up ? u"Goed zo! Je gaat naar niveau %1."_s.arg(rung)
+                     : u"We oefenen nog even op niveau %1."_s.arg(rung));
     if (start_.rememberIn.isEmpty()) return;
     // The other programs' rungs stay; a file that could not be read is replaced.
     RememberedRungs rungs = readRememberedRungs(start_.rememberIn, start_.program).rungs;

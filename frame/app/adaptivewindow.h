@@ -22,7 +22,8 @@ struct AdaptiveStart {
     Ladder ladder;
     QStringList groups; // the program's settings groups (the ladder may add its own)
     int rung = 1;
-    QString rememberIn; // the remembered rungs' file; empty: nothing is remembered
+    QString rememberIn;     // the remembered rungs' file; empty: nothing is remembered
+    bool lockTimer = false; // the timer's minutes stay the teacher's choice unless --lock
 };
 
 class AdaptivePractice : public QObject {

@@ -256,6 +256,7 @@ std::optional<int> CommandLine::applyTo(QWidget& window, const QStringList& grou
         start.ladder = ladder;
         start.groups = groups;
         start.rung = nearestRung(ladder, presets);
+        start.lockTimer = options_.lock;
         if (options_.remember) {
             start.rememberIn = rememberedRungsPath();
             const RememberedRead read = readRememberedRungs(start.rememberIn, program_);
@@ -386,9 +387,11 @@ void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringLi
             applyFieldValue(field, p.value);
 }
 
-SettingsLock::SettingsLock(QWidget& window, const QStringList& groups)
+SettingsLock::SettingsLock(QWidget& window, const QStringList& groups, const QStringList& free)
     : QObject(&window), window_(&window), groups_(groups) {
-    for (QWidget* w : settingsControls(window, groups)) {
+    QList<QWidget*> controls = settingsControls(window, groups);
+    controls.removeIf([&](QWidget* w) { return free.contains(w->objectName()); });
+    for (QWidget* w : controls) {
         Locked entry{w, {}};
         if (auto* field = qobject_cast<SettingsField*>(w)) {
             entry.value = field->text();
@@ -401,7 +404,7 @@ SettingsLock::SettingsLock(QWidget& window, const QStringList& groups)
         locked_.push_back(entry);
     }
     // The shortcuts in the settings groups that set boxes for the pupil ("Alles kiezen").
-    QList<QWidget*> disabled = settingsControls(window, groups);
+    QList<QWidget*> disabled = controls;
     for (const QString& name : groups)
         if (QWidget* group = window.findChild<QWidget*>(name))
             for (ClickableLabel* shortcut : group->findChildren<ClickableLabel*>())

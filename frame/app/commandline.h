@@ -128,7 +128,8 @@ void applyFieldValue(SettingsField* field, const QString& value);
 class SettingsLock : public QObject {
     Q_OBJECT
 public:
-    SettingsLock(QWidget& window, const QStringList& groups);
+    // `free`: controls of those groups (by name) that stay the pupil's.
+    SettingsLock(QWidget& window, const QStringList& groups, const QStringList& free = {});
 
     // The locked value of each setting, by layout name ("on"/"off" for boxes).
     QList<Preset> lockedValues() const;

@@ -191,6 +191,7 @@ void SheetWindow::FormActivate() {
 
 void SheetWindow::NewSheet() {
     VolgendeOefening->hide();
+    firstCheck.newWork();
     for (int row = 1; row <= rows_; ++row) {
         GenerateRow(row);
         describeAnswer(answer(row), row, spokenTask(row));
@@ -224,12 +225,14 @@ void SheetWindow::CheckSheet() {
         correct += right;
     }
     score.checked(correct);
+    firstCheck.checked(correct);
     ShowScore();
     VolgendeOefening->show();
 }
 
 void SheetWindow::VolgendeOefeningClick() {
-    reportScored(this, score.PointsEarned - score.PointsBanked, rows_); // the last check counts
+    // The score panel counts the last check; the level, the first.
+    reportScored(this, firstCheck.counted(score.PointsEarned - score.PointsBanked), rows_);
     score.nextSheet();
     Reeksteller->setText(QString::number(score.counter));
     NewSheet();

@@ -78,6 +78,7 @@ public:
     TimedRun* timedRun = nullptr;
 
     SeriesScore score;
+    FirstCheck firstCheck; // the sheet as it stood at its first check, for --adaptive
 
     // Worksheet printing: the print dialog, its hand-over and the print run.
     PrintRoute printing{this, [this] { FormActivate(); }};

@@ -11,20 +11,45 @@ using frame::Move;
 
 namespace {
 
-TEST(AdaptiveRule, MovesByTheShareOfRightAnswersInAUnit) {
+TEST(AdaptiveRule, ClimbsAtOnceFromTheStartThenJudgesThreeUnitsTogether) {
+    using Units = QList<frame::Unit>;
     struct Case {
-        int right;
-        int total;
+        Units atRung;
+        bool climbing;
         Move move;
     };
     const Case cases[] = {
-        {10, 10, Move::Up},   {9, 10, Move::Up},    {8, 10, Move::Stay}, {6, 10, Move::Stay},
-        {5, 10, Move::Down},  {0, 10, Move::Down},  {5, 5, Move::Up},    {4, 5, Move::Stay},
-        {3, 5, Move::Stay},   {2, 5, Move::Down},   {27, 30, Move::Up},  {26, 30, Move::Stay},
-        {18, 30, Move::Stay}, {17, 30, Move::Down}, {0, 0, Move::Stay},
+        // From the start: at least 90 % right in a unit is a rung up at once.
+        {{{9, 10}}, true, Move::Up},
+        {{{5, 5}}, true, Move::Up},
+        {{{8, 10}}, true, Move::Stay},
+        {{{4, 5}}, true, Move::Stay},
+        // After that, one unit alone moves only down, and only below 30 %.
+        {{{10, 10}}, false, Move::Stay},
+        {{{10, 10}, {10, 10}}, false, Move::Stay},
+        {{{3, 10}}, false, Move::Stay},
+        {{{2, 10}}, false, Move::Down},
+        {{{1, 5}}, false, Move::Down},
+        {{{10, 10}, {10, 10}, {2, 10}}, false, Move::Down},
+        {{{0, 10}}, true, Move::Down},
+        // Three units together: at least 95 % up, fewer than 55 % down.
+        {{{10, 10}, {10, 10}, {9, 10}}, false, Move::Up},          // 29 of 30
+        {{{10, 10}, {9, 10}, {9, 10}}, false, Move::Stay},         // 28 of 30
+        {{{5, 5}, {5, 5}, {5, 5}}, false, Move::Up},               // 15 of 15
+        {{{5, 5}, {4, 5}, {5, 5}}, false, Move::Stay},             // 14 of 15
+        {{{6, 10}, {5, 10}, {6, 10}}, false, Move::Stay},          // 17 of 30: 57 %
+        {{{6, 10}, {5, 10}, {5, 10}}, false, Move::Down},          // 16 of 30: 53 %
+        {{{3, 5}, {3, 5}, {2, 5}}, false, Move::Down},             // 8 of 15
+        {{{0, 10}, {10, 10}, {10, 10}, {9, 10}}, false, Move::Up}, // only the last three count
+        {{}, false, Move::Stay},
+        {{{0, 0}}, true, Move::Stay},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(frame::moveAfter(c.right, c.total), c.move) << c.right << " of " << c.total;
+    for (const Case& c : cases) {
+        QStringList units;
+        for (const frame::Unit& u : c.atRung) units << u"%1/%2"_s.arg(u.right).arg(u.total);
+        EXPECT_EQ(frame::moveAfter(c.atRung, c.climbing), c.move)
+            << qPrintable(units.join(u' ')) << (c.climbing ? " climbing" : "");
+    }
 }
 
 TEST(AdaptiveRule, TheRungStaysOnTheLadder) {
@@ -68,14 +93,30 @@ TEST(AdaptiveLadder, StartsAtTheRungNearestToThePresets) {
 TEST(AdaptiveClimb, MovesOnceAFullUnitIsScored) {
     frame::Climb climb(4, 5, 2);
     for (int task = 1; task <= 4; ++task) EXPECT_FALSE(climb.scored(1, 1)) << task;
-    EXPECT_EQ(climb.scored(1, 1), 3);
+    EXPECT_EQ(climb.scored(1, 1), 3); // five of five while climbing
     for (int task = 1; task <= 4; ++task) EXPECT_FALSE(climb.scored(0, 1));
-    EXPECT_EQ(climb.scored(1, 1), 2); // one of five right
+    EXPECT_EQ(climb.scored(1, 1), 2); // one of five: 20 %
     // A sheet reports its rows at once.
     frame::Climb sheets(4, 10, 4);
     EXPECT_FALSE(sheets.scored(10, 10)); // already at the top
-    EXPECT_EQ(sheets.scored(5, 10), 3);
+    EXPECT_EQ(sheets.scored(2, 10), 3);
     EXPECT_FALSE(sheets.scored(7, 10));
+}
+
+TEST(AdaptiveClimb, AfterTheFirstStopAStrongPupilNeedsThreeUnitsAtTheRung) {
+    frame::Climb climb(8, 10, 1);
+    EXPECT_EQ(climb.scored(10, 10), 2);
+    EXPECT_EQ(climb.scored(9, 10), 3);
+    EXPECT_FALSE(climb.scored(8, 10)); // the climb from the start ends here
+    EXPECT_FALSE(climb.scored(10, 10));
+    EXPECT_FALSE(climb.scored(10, 10)); // 28 of 30
+    EXPECT_EQ(climb.scored(10, 10), 4); // 30 of 30
+    // On the new rung the count starts afresh.
+    EXPECT_FALSE(climb.scored(10, 10));
+    EXPECT_FALSE(climb.scored(6, 10));
+    EXPECT_FALSE(climb.scored(5, 10)); // 21 of 30: stays
+    EXPECT_EQ(climb.scored(3, 10), 3); // 14 of 30: down
+    EXPECT_FALSE(climb.scored(10, 10));
 }
 
 TEST(AdaptiveClimb, ATimedRunMovesOnlyAtResetFromItsResult) {
@@ -85,7 +126,7 @@ TEST(AdaptiveClimb, ATimedRunMovesOnlyAtResetFromItsResult) {
     EXPECT_FALSE(climb.scored(10, 10));
     climb.runResult(19, 20);
     EXPECT_EQ(climb.rung(), 2);
-    EXPECT_EQ(climb.runReset(), 3);
+    EXPECT_EQ(climb.runReset(), 3); // the whole run as one unit, at 95 %
     // Reset before time-out: no result, no move; work after it counts again.
     climb.runStarted();
     EXPECT_FALSE(climb.runReset());

@@ -5,9 +5,11 @@
 #include "breuken/ladder.h"
 #include "breuken/window.h"
 #include "commandline.h"
+#include "controls.h"
 #include "delen/division.h"
 #include "delen/ladder.h"
 #include "delen/window.h"
+#include "helpbar.h"
 #include "honderdveld/ladder.h"
 #include "honderdveld/window.h"
 #include "kloklezen/ladder.h"
@@ -15,12 +17,15 @@
 #include "kloklezen/window.h"
 #include "omzetten/ladder.h"
 #include "omzetten/window.h"
+#include "panels.h"
 #include "splitsen/ladder.h"
 #include "splitsen/window.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,7 +49,16 @@ struct Opened {
     std::function<void()> answerRight;
     // What the pupil does in the shown window before the first exercise.
     std::function<void()> prepare = [] {};
+    // One unit of work answered all wrong and checked, then corrected, checked again and handed
+    // in: the marks of the second check are all right.
+    std::function<void()> correctedUnit;
 };
+
+// Presses a check button and lets it go, as the pupil does with the mouse.
+void holdCheck(QWidget* button) {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
 
 template <class Window>
 Window* sheetUnits(Opened& o, std::function<QString(Window&, int)> expected) {
@@ -57,6 +71,15 @@ Window* sheetUnits(Opened& o, std::function<QString(Window&, int)> expected) {
         for (int row = 1; row <= w->rowCount(); ++row)
             w->answer(row)->setText(right ? expected(*w, row) : u"x"_s);
         QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
+    };
+    o.correctedUnit = [w, answer = o.answerRight] {
+        for (int row = 1; row <= w->rowCount(); ++row) w->answer(row)->setText(u"x"_s);
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        answer();
+        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
+        for (int row = 1; row <= w->rowCount(); ++row)
+            QCOMPARE(w->mark(row)->text(), u"GOED"_s); // a later check shows its marks
         QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
     };
     return w;
@@ -96,6 +119,14 @@ std::unique_ptr<Opened> open(const QString& program) {
                 w->VolgendeOpgaveClick();
             }
         };
+        o->correctedUnit = [w, answer = o->answerRight] {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                holdCheck(w->Controleer); // nothing filled in: all red
+                answer();
+                holdCheck(w->Controleer);
+                QTest::mouseClick(w->VolgendeOpgave, Qt::LeftButton);
+            }
+        };
     } else if (program == u"Kloklezen") {
         o->ladder = kloklezen::ladder();
         auto* w = new kloklezen::TForm1(frame::Services{&o->clock, &o->random});
@@ -121,6 +152,16 @@ std::unique_ptr<Opened> open(const QString& program) {
                 button(u"ADOkKnop"_s)->click();
             }
         };
+        o->correctedUnit = [w, button, answer = o->answerRight] {
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                answer();
+                w->Tasks->setEntryText(0, u"13"_s);
+                holdCheck(w->Tasks->checkButton());
+                answer();
+                holdCheck(w->Tasks->checkButton());
+                button(u"ADOkKnop"_s)->click();
+            }
+        };
     } else {
         o->ladder = splitsen::ladder();
         o->groups = {u"GroupBox1"_s};
@@ -133,6 +174,16 @@ std::unique_ptr<Opened> open(const QString& program) {
             for (int task = 0; task < frame::kTasksPerUnit; ++task) {
                 w->RechterSplitsgetal->setText(
                     QString::number(w->exercise.ExpectedRightPart + (right ? 0 : 1)));
+                w->VolgendeOefeningClick();
+            }
+        };
+        o->correctedUnit = [w, answer = o->answerRight] {
+            auto* check = w->findChild<QLabel*>(u"Label3"_s);
+            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+                w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart + 1));
+                holdCheck(check);
+                answer();
+                holdCheck(check);
                 w->VolgendeOefeningClick();
             }
         };
@@ -152,8 +203,10 @@ void verifyShowsRung(QWidget& window, const frame::Ladder& ladder, int rung) {
     QVERIFY(window.windowTitle().endsWith(u" - niveau %1 van %2"_s.arg(rung).arg(ladder.size())));
 }
 
-// Starts the practice at `rung` and shows the window, ready for the pupil's first exercise.
-frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung) {
+// Starts the practice at `rung` and shows the window, ready for the pupil's first exercise;
+// `first` runs in the shown window before the pupil prepares it.
+frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung,
+                                 const std::function<void()>& first = {}) {
     frame::AdaptiveStart start;
     start.program = program;
     start.ladder = o.ladder;
@@ -162,6 +215,7 @@ frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung) {
     auto* adaptive = frame::startAdaptive(*o.window, start);
     o.window->show();
     if (!QTest::qWaitForWindowExposed(o.window.get())) return nullptr;
+    if (first) first();
     o.prepare();
     return adaptive;
 }
@@ -197,9 +251,10 @@ private Q_SLOTS:
         QVERIFY(adaptive);
         QCOMPARE(o->window->windowTitle(), caption + u" - niveau 2 van %1"_s.arg(o->ladder.size()));
         verifyShowsRung(*o->window, o->ladder, 2);
-        // Every setting is out of the pupil's reach.
+        // Every setting but the timer's minutes is out of the pupil's reach.
         for (QWidget* control : frame::settingsControls(*o->window, o->groups + o->ladder.groups))
-            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+            if (control->objectName() != u"TimerMinuten")
+                QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
 
         o->unit(true);
         QTRY_COMPARE(adaptive->rung(), 3);
@@ -215,13 +270,37 @@ private Q_SLOTS:
         verifyShowsRung(*o->window, o->ladder, 1);
     }
 
+    // A unit counts as it stood at its first check: correcting after the marks were shown and
+    // checking again shows the new marks, but all wrong at first is all wrong for the level.
+    void aRecheckCannotRaiseTheLevel_data() { addPrograms(); }
+    void aRecheckCannotRaiseTheLevel() {
+        QFETCH(QString, program);
+        const auto o = open(program);
+        auto* adaptive = startAt(*o, program, 2);
+        QVERIFY(adaptive);
+        o->correctedUnit();
+        QTRY_COMPARE(adaptive->rung(), 1); // below 30 % right: a rung down
+        o->correctedUnit();
+        QCoreApplication::processEvents();
+        QCOMPARE(adaptive->rung(), 1);
+    }
+
     void aTimedRunMovesNothingUntilReset_data() { addPrograms(true); }
     void aTimedRunMovesNothingUntilReset() {
         QFETCH(QString, program);
         const auto o = open(program);
-        frame::applyPresets(*o->window, {{u"TimerMinuten"_s, u"1"_s}}, o->groups);
-        auto* adaptive = startAt(*o, program, 2);
+        // The minutes are free under --adaptive: typed in as the teacher or pupil would (in
+        // Kloklezen while the choice panel shows).
+        auto* minutes = o->window->findChild<frame::SettingsField*>(u"TimerMinuten"_s);
+        QVERIFY(minutes);
+        auto* adaptive = startAt(*o, program, 2, [minutes] {
+            QVERIFY(minutes->isEnabled());
+            QTest::mouseClick(minutes, Qt::LeftButton);
+            QTest::keyClicks(minutes, u"1"_s);
+            QTest::keyClick(minutes, Qt::Key_Return);
+        });
         QVERIFY(adaptive);
+        QCOMPARE(minutes->text(), u"1"_s);
         auto* run = o->window->findChild<frame::TimedRun*>();
         QVERIFY(run);
         QTest::mouseClick(run->Startknop, Qt::LeftButton);
@@ -295,6 +374,53 @@ private Q_SLOTS:
             qputenv("XDG_DATA_HOME", previous);
     }
 
+    // --lock with --adaptive holds the timer's minutes too.
+    void theTimerIsLockedOnlyWithLock() {
+        for (const bool lock : {false, true}) {
+            const auto o = open(u"Delen"_s);
+            QList<QByteArray> arguments{"--adaptive"};
+            if (lock) arguments << "--lock";
+            QVERIFY(!commandLine(arguments)->applyTo(*o->window, o->groups, o->ladder));
+            auto* minutes = o->window->findChild<frame::SettingsField*>(u"TimerMinuten"_s);
+            QVERIFY(minutes);
+            QCOMPARE(minutes->isEnabled(), !lock);
+        }
+    }
+
+    // A level change says so in the help bar for a few seconds, to the eye and to a screen reader;
+    // the new series still starts at 0.
+    void aLevelChangeIsToldInTheHelpBar_data() { addPrograms(); }
+    void aLevelChangeIsToldInTheHelpBar() {
+        QFETCH(QString, program);
+        const auto o = open(program);
+        auto* adaptive = startAt(*o, program, 3);
+        QVERIFY(adaptive);
+        auto* help = o->window->findChild<frame::HelpBar*>();
+        QVERIFY(help);
+        const auto spoken = [help] {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(help);
+            return a && a->textInterface()
+                       ? a->textInterface()->text(0, a->textInterface()->characterCount())
+                       : QString();
+        };
+        o->unit(true);
+        QTRY_COMPARE(adaptive->rung(), 4);
+        QTest::mouseMove(o->window.get(), QPoint(3, 3)); // the background clears the bar, later
+        QCOMPARE(help->shownText(), u"Goed zo! Je gaat naar niveau 4."_s);
+        QCOMPARE(spoken(), help->shownText());
+        auto* score = o->window->findChild<frame::ScorePanel*>();
+        QVERIFY(score);
+        QCOMPARE(score->Label6->text(), u"0"_s); // a new series
+        if (program == u"Delen") {
+            const QString png = QDir::temp().filePath(u"adaptive-level-line.png"_s);
+            o->window->grab().save(png);
+        }
+        o->unit(false);
+        QTRY_COMPARE(adaptive->rung(), 3);
+        QCOMPARE(help->shownText(), u"We oefenen nog even op niveau 3."_s);
+        QTRY_VERIFY_WITH_TIMEOUT(help->shownText().isEmpty(), 7000); // gone after a few seconds
+    }
+
     // Without --adaptive nothing of it shows: no caption, no lock, no climb.
     void withoutTheOptionTheWindowIsAsAlways() {
         const auto o = open(u"Delen"_s);
@@ -313,7 +439,7 @@ private Q_SLOTS:
         const auto o = open(program);
         const QList<frame::Setting> settings =
             frame::describeSettings(*o->window, o->groups + o->ladder.groups);
-        QVERIFY(o->ladder.size() >= 6 && o->ladder.size() <= 10);
+        QVERIFY(o->ladder.size() >= 6 && o->ladder.size() <= 12);
         for (int rung = 1; rung <= o->ladder.size(); ++rung) {
             const QString refused = frame::checkPresets(settings, o->ladder.rung(rung), program);
             QVERIFY2(refused.isEmpty(), qPrintable(refused));

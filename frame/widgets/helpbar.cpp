@@ -2,6 +2,7 @@
 
 #include "look.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace frame {
@@ -18,6 +19,8 @@ HelpBar::HelpBar(const QRect& place, QWidget* parent) : QTextEdit(parent) {
     setBackground(this, colour::silver);
     setTextColour(this, colour::black);
     setHint(this, QStringLiteral("Context-gevoelig help-menu."));
+    message_.setSingleShot(true);
+    connect(&message_, &QTimer::timeout, this, [this] { display(wanted_); });
 }
 
 void HelpBar::watch(QWidget* w) {
@@ -71,7 +74,21 @@ bool HelpBar::showFor(QObject* control) {
     return false;
 }
 
+void HelpBar::say(const QString& text, int ms) {
+    if (!message_.isActive()) wanted_ = current_;
+    message_.start(ms);
+    display(text);
+    // The text change alone is not spoken while the pupil works elsewhere: an alert is.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void HelpBar::show(const QString& text) {
+    wanted_ = text;
+    if (!message_.isActive()) display(text);
+}
+
+void HelpBar::display(const QString& text) {
     if (text == current_) return; // the same text again: no flicker
     current_ = text;
     QString lines = text;

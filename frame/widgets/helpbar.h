@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 
@@ -22,18 +23,24 @@ public:
     void setHelp(QWidget* control, std::function<QString()> text);
     void setClears(QWidget* area);
     QString shownText() const { return current_; }
+    // A short message to the pupil: shown for `ms` milliseconds whatever the mouse does meanwhile
+    // (then the bar shows what it would have shown), and announced to assistive technology.
+    void say(const QString& text, int ms = 5000);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show(const QString& text);
+    void display(const QString& text);
     void watch(QWidget* w);
     bool showFor(QObject* control);
     QHash<QObject*, QString> texts_;
     QHash<QObject*, std::function<QString()>> computed_;
     QSet<QObject*> clearing_;
     QString current_;
+    QString wanted_; // what the bar shows once a message is over
+    QTimer message_; // runs while a message is shown
 };
 
 // One row of a window's texts table: a control's tooltip and its help-bar text.
