@@ -304,8 +304,10 @@ void TForm1::MaxSplitsgetalEnter() {
 }
 
 void TForm1::MaxSplitsgetalExit() {
-    MaxSplitsgetal->validate(); // trims; an entry that is not a whole number comes back as it was
-    // Leaving the field always starts again, also when the value did not change.
+    // Trims; an entry that is not a whole number comes back as it was. A field only passed through
+    // with the keyboard starts nothing; after an edit, leaving always starts again, also when the
+    // value did not change.
+    if (MaxSplitsgetal->validate() == SettingsField::Exit::Untouched) return;
     NewExercise();
     NewSeries();
 }
