@@ -14,6 +14,7 @@
 #include "printdialog.h"
 #include "splitsen/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -424,6 +425,38 @@ private Q_SLOTS:
         press(w, Qt::Key_Space);
         QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
         timedRun(w, w.clock(), k->timedRun);
+    }
+
+    // At time-out the focus is on RESET, in both directions: F5, Enter or Space there ends the
+    // result screen, and F3 cannot score a task unseen under it.
+    void kloklezenTimeOutFocusesReset_data() {
+        QTest::addColumn<bool>("digitalToAnalog");
+        QTest::newRow("digital to analog") << true;
+        QTest::newRow("analog to digital") << false;
+    }
+    void kloklezenTimeOutFocusesReset() {
+        QFETCH(bool, digitalToAnalog);
+        QVERIFY(w.open<kloklezen::TForm1>());
+        auto* k = w.as<kloklezen::TForm1>();
+        if (!digitalToAnalog) press(w, Qt::Key_Tab);
+        press(w, Qt::Key_Return);
+        QVERIFY(focusSetting(w, u"Instellingen"_s, u"TimerMinuten"_s));
+        type(w, u"1"_s);
+        press(w, Qt::Key_Return);
+        QVERIFY(k->timedRun->Startknop->isVisible());
+        press(w, Qt::Key_F4);
+        QVERIFY(k->timedRun->countdown->TimerRunning);
+        w.clock()->advanceMs(61000);
+        k->timedRun->Timer1Timer();
+        QVERIFY(k->timedRun->Panel3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), k->timedRun->OKKnop1);
+        // Assistive technology finds the focus there too.
+        QVERIFY(QAccessible::queryAccessibleInterface(k->timedRun->OKKnop1)->state().focused);
+        const QString series = w.series();
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), series);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(k->timedRun->Panel3->isHidden());
     }
 
     void splitsenRound() {
