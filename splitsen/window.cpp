@@ -259,17 +259,16 @@ void TForm1::setAnswerBackground(const QColor& c) {
 void TForm1::Label3MouseDown() {
     const QString answer = RechterSplitsgetal->text().trimmed();
     if (answer != RechterSplitsgetal->text()) RechterSplitsgetal->setText(answer);
-    const QString expected = QString::number(exercise.ExpectedRightPart);
     switch (CheckAnswer(answer, exercise.ExpectedRightPart)) {
     case Verdict::Empty:
         break;
     case Verdict::Right:
         setAnswerBackground(goodColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true, expected));
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true));
         break;
     case Verdict::Wrong:
         setAnswerBackground(wrongColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false, expected));
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false));
         break;
     case Verdict::NotWhole:
         RechterSplitsgetal->clear();
