@@ -22,12 +22,15 @@ public:
     void setHelp(QWidget* control, std::function<QString()> text);
     void setClears(QWidget* area);
     QString shownText() const { return current_; }
+    // Every help text the bar can write, as it writes them (the worked-out ones as they are now).
+    QStringList helpTexts() const;
+    // Writes the text, as a move over its control does.
+    void write(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(const QString& text);
     void watch(QWidget* w);
     bool showFor(QObject* control);
     QHash<QObject*, QString> texts_;
