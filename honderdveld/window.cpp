@@ -515,10 +515,12 @@ void TForm1::OptellenClick() {
 }
 
 void TForm1::LevelExit() {
-    if (Level->validate() == SettingsField::Exit::Restored) return; // not a whole number
+    const SettingsField::Exit exit = Level->validate();
+    // Not a whole number, or only passed through with the keyboard.
+    if (exit == SettingsField::Exit::Restored || exit == SettingsField::Exit::Untouched) return;
     if (!isMode(ParseInteger(Level->text()).value_or(-1))) Level->setText(Level->RememberedText);
     mode_ = ParseInteger(Level->text()).value_or(mode_);
-    // Leaving the field always starts again, also with the same mode.
+    // Leaving the field after an edit always starts again, also with the same mode.
     NewTask();
     NewSeries();
 }

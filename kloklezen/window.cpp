@@ -26,7 +26,8 @@ namespace {
 const QColor kSkyBlue{166, 202, 240};
 
 // A radio button that the command line's lock holds shows it, as a locked check box does: its
-// caption greys. One that is disabled only with its group while an exercise runs keeps its look.
+// caption greys, and its circle and dot take a disabled box's grey. One that is disabled only
+// with its group while an exercise runs keeps its look.
 class LockedLook : public QObject {
 public:
     using QObject::QObject;
@@ -35,11 +36,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::EnabledChange) {
             auto* r = static_cast<QWidget*>(watched);
+            const bool locked = r->testAttribute(Qt::WA_ForceDisabled);
+            const QPalette box; // what a disabled check box draws with
             QPalette p = r->palette();
             p.setColor(QPalette::Disabled, QPalette::WindowText,
-                       r->testAttribute(Qt::WA_ForceDisabled)
-                           ? colour::silver
-                           : p.color(QPalette::Active, QPalette::WindowText));
+                       locked ? colour::silver : p.color(QPalette::Active, QPalette::WindowText));
+            for (const auto role : {QPalette::Base, QPalette::Text})
+                p.setColor(QPalette::Disabled, role,
+                           locked ? box.color(QPalette::Disabled, role)
+                                  : p.color(QPalette::Active, role));
             r->setPalette(p);
         }
         return QObject::eventFilter(watched, event);

@@ -2,6 +2,8 @@
 
 #include "accessibility.h"
 #include "desktopcopy.h"
+#include "keyboard.h"
+#include "look.h"
 #include "menuitems.h"
 #include "menuwidgets.h"
 #include "pictures.h"
@@ -11,7 +13,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 #include <utility>
 
@@ -83,6 +84,8 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
     closePicture->setGeometry(QRect(origin + QPoint(362, 15), QSize(57, 25)));
     connect(closePicture, &PictureBox::clicked, this, &TForm1::Image2Click);
     frame::exposeAsButton(closePicture, u"Sluiten"_s, [this] { Image2Click(); });
+    // The programs' stop key closes the menu as well.
+    frame::keyboardOf(this)->bind(frame::KeyAction::Stop, closePicture, [this] { Image2Click(); });
 
     const QFont buttonFont = sansSerif(16);
     for (const MenuButton& item : menuButtons()) {
@@ -107,7 +110,7 @@ TForm1::TForm1(Installation installation, ProcessStarter& starter, QWidget* pare
     }
 
     showAvailablePrograms();
-    centreOnScreen();
+    frame::centreOnScreen(this); // as every window of the suite: clear of the task bar
 }
 
 void TForm1::showAvailablePrograms() {
@@ -122,10 +125,6 @@ void TForm1::showAvailablePrograms() {
         button->setToolTip(available ? QString() : missing);
         button->setAccessibleDescription(available ? QString() : missing);
     }
-}
-
-void TForm1::centreOnScreen() {
-    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 }
 
 bool TForm1::event(QEvent* event) {

@@ -26,7 +26,6 @@ private:
     void FormActivate();
     void Image2Click();
     void Uitvoeren();
-    void centreOnScreen();
     // A button whose program is not in the installation folder is shown unavailable, with a
     // hint that says so; the others are enabled. Checked at start and whenever the menu becomes
     // active again, so that a program installed meanwhile can be started.

@@ -260,19 +260,18 @@ void TForm1::setAnswerBackground(const QColor& c) {
 void TForm1::Label3MouseDown() {
     const QString answer = RechterSplitsgetal->text().trimmed();
     if (answer != RechterSplitsgetal->text()) RechterSplitsgetal->setText(answer);
-    const QString expected = QString::number(exercise.ExpectedRightPart);
     switch (CheckAnswer(answer, exercise.ExpectedRightPart)) {
     case Verdict::Empty:
         break;
     case Verdict::Right:
         firstCheck.checked(1);
         setAnswerBackground(goodColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true, expected));
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true));
         break;
     case Verdict::Wrong:
         firstCheck.checked(0);
         setAnswerBackground(wrongColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false, expected));
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false));
         break;
     case Verdict::NotWhole:
         RechterSplitsgetal->clear();
@@ -308,8 +307,10 @@ void TForm1::MaxSplitsgetalEnter() {
 }
 
 void TForm1::MaxSplitsgetalExit() {
-    MaxSplitsgetal->validate(); // trims; an entry that is not a whole number comes back as it was
-    // Leaving the field always starts again, also when the value did not change.
+    // Trims; an entry that is not a whole number comes back as it was. A field only passed through
+    // with the keyboard starts nothing; after an edit, leaving always starts again, also when the
+    // value did not change.
+    if (MaxSplitsgetal->validate() == SettingsField::Exit::Untouched) return;
     NewExercise();
     NewSeries();
 }

@@ -214,7 +214,7 @@ void SheetWindow::setMark(int row, bool right) {
     QLabel* label = mark(row);
     label->setText(right ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
     setTextColour(label, right ? goodColour() : wrongColour());
-    describeAnswer(answer(row), row, spokenTask(row), spokenVerdict(right, expectedAnswer(row)));
+    describeAnswer(answer(row), row, spokenTask(row), spokenVerdict(right));
 }
 
 void SheetWindow::CheckSheet() {

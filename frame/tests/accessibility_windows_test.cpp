@@ -286,7 +286,7 @@ private Q_SLOTS:
         updates().clear();
         click(d->Kontroleer);
         QCOMPARE(heard(d->answer(3))->text(QAccessible::Description),
-                 QStringLiteral("56 gedeeld door 7, fout, het antwoord is 8"));
+                 QStringLiteral("56 gedeeld door 7, fout"));
         QCOMPARE(heard(d->answer(4))->text(QAccessible::Description),
                  QStringLiteral("56 gedeeld door 7, goed"));
         QVERIFY(std::any_of(updates().cbegin(), updates().cend(), [d](const Update& u) {
@@ -300,7 +300,7 @@ private Q_SLOTS:
     }
 
     // The other worksheet windows describe each field by its row's numbers, and by the verdict
-    // with the expected answer once checked.
+    // once checked.
     void everyWorksheetAnswerFieldCarriesItsTaskAndVerdict_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("rowLabels");
@@ -325,13 +325,13 @@ private Q_SLOTS:
                 at = description.indexOf(shown, at);
                 QVERIFY2(at >= 0, qPrintable(description + QStringLiteral(" lacks ") + shown));
             }
-            QVERIFY2(description.contains(QStringLiteral(", fout, het antwoord is ")),
-                     qPrintable(description));
+            // The verdict as the mark shows it, FOUT, without the answer the window keeps back.
+            QVERIFY2(description.endsWith(QStringLiteral(", fout")), qPrintable(description));
         }
     }
 
     // Splitsen's "?" pressed through assistive technology checks the answer, whose description
-    // then says the verdict with the right part (the number less its left part).
+    // then says the verdict, as the window shows it: not the right part.
     void splitsensAnswerCarriesItsVerdict() {
         QVERIFY(w.open<splitsen::TForm1>());
         auto* s = w.as<splitsen::TForm1>();
@@ -342,7 +342,7 @@ private Q_SLOTS:
         heard(s->Label3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY2(heard(s->RechterSplitsgetal)
                      ->text(QAccessible::Description)
-                     .endsWith(QStringLiteral("fout, het antwoord is %1").arg(right)),
+                     .endsWith(QStringLiteral(", fout")),
                  qPrintable(heard(s->RechterSplitsgetal)->text(QAccessible::Description)));
         // Typing again takes the verdict away.
         QTest::keyClick(s->RechterSplitsgetal, Qt::Key_Backspace);

@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -206,6 +208,17 @@ QStringList setArguments(const QStringList& presets) {
     QStringList arguments;
     for (const QString& p : presets) arguments << u"--set"_s << p;
     return arguments;
+}
+
+// The colour in the middle of a radio button's circle or a check box's square, as drawn.
+QColor indicatorFill(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect box = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return button->grab().toImage().pixelColor(box.center());
 }
 
 // Every settings control is disabled and holds its locked value.
@@ -469,6 +482,11 @@ private Q_SLOTS:
             QCOMPARE(control(name)->palette().color(QPalette::Disabled, QPalette::WindowText),
                      QColor(192, 192, 192));
         }
+        // Nor is an empty circle brighter than the empty square of a locked check box.
+        const QColor lockedBox = indicatorFill(control(u"VraagtekenAan"_s));
+        QVERIFY(lockedBox != QColor(Qt::white));
+        for (auto* r : w.findChildren<QRadioButton*>())
+            if (r->isVisible() && !r->isChecked()) QCOMPARE(indicatorFill(r), lockedBox);
         for (int round = 0; round < 2; ++round) {
             QVERIFY(control(u"KeuzePaneel"_s)->isVisible());
             QTest::mouseClick(control(u"UrenAan"_s), Qt::LeftButton);
@@ -491,6 +509,9 @@ private Q_SLOTS:
                      ->palette()
                      .color(QPalette::Disabled, QPalette::WindowText),
                  QColor(Qt::white));
+        auto* hours = free.w->findChild<QRadioButton*>(u"VierentwintigUren"_s);
+        QVERIFY(!hours->isChecked());
+        QCOMPARE(indicatorFill(hours), QColor(Qt::white));
         // Both directions can be started with nothing preset, locked or not.
         Run lockedOnly;
         QVERIFY(lockedOnly.open(p, {u"--lock"_s}));

@@ -4,6 +4,7 @@
 // as each program must show them.
 #include "breuken/window.h"
 #include "delen/window.h"
+#include "helpbar.h"
 #include "honderdveld/window.h"
 #include "kloklezen/window.h"
 #include "look.h"
@@ -13,7 +14,9 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QtMath>
 #include <functional>
 
 using frame::test::moveMouse;
@@ -43,6 +46,43 @@ class HelpBarWindowsTest : public QObject {
     QString bar() const {
         auto* help = qobject_cast<QTextEdit*>(w.control(QStringLiteral("Help")));
         return help ? help->toPlainText() : QStringLiteral("<no help bar>");
+    }
+
+    // The bar's frame line is whole in the window as drawn: black somewhere in the last pixels
+    // of the bar below its middle, and right of it.
+    static void verifyFrameWhole(frame::HelpBar* help) {
+        QWidget* window = help->window();
+        const qreal scale = window->devicePixelRatioF();
+        const QImage drawn = window->grab().toImage();
+        const QRect bar(help->mapTo(window, QPoint()), help->size());
+        // Device pixels from two layout pixels inside the edge to one outside it.
+        const auto blackAcross = [&](int along, int edge, bool vertical) {
+            const int first = qFloor((edge - 2) * scale), last = qCeil((edge + 1) * scale);
+            const int fixed = qRound(along * scale);
+            for (int at = first; at <= last; ++at)
+                if (drawn.pixelColor(vertical ? QPoint(fixed, at) : QPoint(at, fixed)) == Qt::black)
+                    return true;
+            return false;
+        };
+        QVERIFY2(blackAcross(bar.center().x(), bar.bottom(), true), "no bottom line");
+        QVERIFY2(blackAcross(bar.center().y(), bar.right(), false), "no right line");
+    }
+
+    void verifyTextsFit(frame::HelpBar* help) {
+        verifyFrameWhole(help);
+        const QStringList texts = help->helpTexts();
+        QVERIFY(!texts.isEmpty());
+        for (const QString& text : texts) {
+            help->write(text);
+            QApplication::processEvents(); // the layout and the scroll bar's range
+            const QTextDocument* page = help->document();
+            QVERIFY2(help->verticalScrollBar()->maximum() == 0 &&
+                         page->size().height() <= help->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 of %2 px: %3")
+                                    .arg(page->size().height())
+                                    .arg(help->viewport()->height())
+                                    .arg(text)));
+        }
     }
 
 private Q_SLOTS:
@@ -124,6 +164,31 @@ private Q_SLOTS:
         // Back over the control, the text comes again.
         moveMouse(over, QPoint(over->width() / 2, over->height() / 2));
         QCOMPARE(bar(), shown);
+    }
+
+    // Every help text fits the bar, its last line whole, also when the desktop scales the
+    // window (the test runs again under QT_SCALE_FACTOR=1.22): nothing scrolls out of sight.
+    void everyHelpTextFitsTheBar_data() {
+        QTest::addColumn<QString>("program");
+        for (const char* program :
+             {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
+            QTest::newRow(program) << QString::fromLatin1(program);
+    }
+    void everyHelpTextFitsTheBar() {
+        QFETCH(QString, program);
+        QVERIFY(openProgram(w, program));
+        auto* help = w.window()->findChild<frame::HelpBar*>(QStringLiteral("Help"));
+        QVERIFY(help);
+        verifyTextsFit(help);
+        if (program != u"Kloklezen") return;
+        // Kloklezen's texts change with the direction of the exercise.
+        auto* k = w.as<kloklezen::TForm1>();
+        for (frame::ClickableLabel* direction : {k->DigitaalAnaloog, k->AnaloogDigitaal}) {
+            Q_EMIT direction->clicked();
+            QTest::mouseClick(w.control(QStringLiteral("KeuzePaneelOkKnop")), Qt::LeftButton);
+            verifyTextsFit(help);
+            QTest::mouseClick(w.control(QStringLiteral("ADStopKnop")), Qt::LeftButton);
+        }
     }
 };
 

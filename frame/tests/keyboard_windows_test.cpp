@@ -8,16 +8,21 @@
 #include "honderdveld/window.h"
 #include "keyboard.h"
 #include "kloklezen/window.h"
+#include "look.h"
 #include "omzetten/window.h"
 #include "openedwindow.h"
 #include "printdialog.h"
 #include "splitsen/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <functional>
 
 using frame::test::OpenedWindow;
 using namespace Qt::StringLiterals;
@@ -88,6 +93,115 @@ template <class Window> QString rightAnswer(Window* w, int row) {
     }
 }
 
+// Everything a pupil's work shows: the text of every field and label in view (answers, marks,
+// score, tasks, settings), and every check box. Keys that only move the focus leave it as it was.
+// Radio buttons are left out: in a set of them the arrows choose, as everywhere on the desktop.
+QStringList work(QWidget* window) {
+    QStringList shown;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(c)) shown << c->objectName() + u'=' + e->text();
+        if (auto* l = qobject_cast<QLabel*>(c)) shown << c->objectName() + u'=' + l->text();
+        if (auto* b = qobject_cast<QCheckBox*>(c))
+            shown << c->objectName() + (b->isChecked() ? u"=on"_s : u"=off"_s);
+    }
+    return shown;
+}
+
+// What differs between two views of the work, line by line.
+QStringList changes(const QStringList& before, const QStringList& after) {
+    QStringList changed;
+    for (const QString& line : before)
+        if (!after.contains(line)) changed << u"was "_s + line;
+    for (const QString& line : after)
+        if (!before.contains(line)) changed << u"now "_s + line;
+    return changed;
+}
+
+// Some answers typed and checked, by keys: something a pupil would lose.
+template <class Window> void answerSheet(OpenedWindow& w) {
+    auto* s = w.as<Window>();
+    type(w, rightAnswer(s, 1));
+    press(w, Qt::Key_Return);
+    type(w, u"123456"_s);
+    press(w, Qt::Key_Return);
+    type(w, u"7"_s);
+    press(w, Qt::Key_F2);
+    QCOMPARE(s->mark(1)->text(), u"GOED"_s);
+    QCOMPARE(w.text(u"Label6"_s), u"1"_s);
+}
+
+void answerHonderdveld(OpenedWindow& w) {
+    auto* h = w.as<honderdveld::TForm1>();
+    int open = 0;
+    for (int k = 1; k <= honderdveld::kCells; ++k) open += h->Edit[k]->isEnabled();
+    for (int i = 0; i < open + 2; ++i) { // the task, then two cells of the next one
+        if (i == open) press(w, Qt::Key_F3);
+        auto* cell = qobject_cast<honderdveld::Cell*>(QApplication::focusWidget());
+        QVERIFY(cell);
+        type(w, QString::number(cell->number));
+        press(w, Qt::Key_Return);
+    }
+    QCOMPARE(w.series(), u"1 OP 1"_s);
+}
+
+void answerKloklezen(OpenedWindow& w) {
+    auto* k = w.as<kloklezen::TForm1>();
+    press(w, Qt::Key_Tab);
+    press(w, Qt::Key_Return);
+    press(w, Qt::Key_Return);
+    QCOMPARE(focusName(), u"UurInvoerVeld"_s);
+    const auto typeHour = [&] {
+        const int hour = k->currentTask().TaskHour % 12;
+        type(w, QString::number(hour == 0 ? 12 : hour));
+    };
+    typeHour();
+    press(w, Qt::Key_F3);
+    typeHour();
+    QCOMPARE(w.series(), u"1 OP 1"_s);
+}
+
+// A task answered, then back on the choice panel, where the settings and the minutes are.
+void answerKloklezenAndChoose(OpenedWindow& w) {
+    answerKloklezen(w);
+    w.control(u"UurInvoerVeld"_s)->setFocus(Qt::TabFocusReason);
+    press(w, Qt::Key_Tab);
+    QCOMPARE(focusName(), u"ADOkKnop"_s);
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Space);
+    QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
+}
+
+void answerSplitsen(OpenedWindow& w) {
+    auto* s = w.as<splitsen::TForm1>();
+    type(w, QString::number(s->exercise.ExpectedRightPart));
+    press(w, Qt::Key_F3);
+    type(w, u"3"_s);
+    QCOMPARE(w.series(), u"2 | 1 OP 1"_s);
+}
+
+struct FocusProgram {
+    std::function<bool(OpenedWindow&)> open;
+    std::function<void(OpenedWindow&)> answer;
+};
+
+template <class Window> FocusProgram focusProgram(std::function<void(OpenedWindow&)> answer) {
+    return {[](OpenedWindow& w) { return w.open<Window>(); }, std::move(answer)};
+}
+
+const QHash<QString, FocusProgram>& focusPrograms() {
+    static const QHash<QString, FocusProgram> table{
+        {u"Delen"_s, focusProgram<delen::TForm1>(answerSheet<delen::TForm1>)},
+        {u"Breuken"_s, focusProgram<breuken::TForm1>(answerSheet<breuken::TForm1>)},
+        {u"Omzetten"_s, focusProgram<omzetten::TForm1>(answerSheet<omzetten::TForm1>)},
+        {u"Honderdveld"_s, focusProgram<honderdveld::TForm1>(answerHonderdveld)},
+        {u"Kloklezen"_s, focusProgram<kloklezen::TForm1>(answerKloklezen)},
+        {u"Kloklezen choice"_s, focusProgram<kloklezen::TForm1>(answerKloklezenAndChoose)},
+        {u"Splitsen"_s, focusProgram<splitsen::TForm1>(answerSplitsen)},
+    };
+    return table;
+}
+
 } // namespace
 
 class KeyboardWindowsTest : public QObject {
@@ -133,7 +247,59 @@ class KeyboardWindowsTest : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup() { w.close(); }
+    void cleanup() {
+        w.close();
+        frame::setAccessibleLook(false);
+    }
+
+    // A pupil who only moves through the window, part by part and control by control, in both
+    // directions and several times over, keeps every answer, mark and point: leaving a settings
+    // field without typing in it changes nothing, also the minutes of the timed run.
+    void movingTheFocusKeepsTheWork_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("accessible");
+        for (const QString& name : focusPrograms().keys())
+            for (const bool accessible : {false, true})
+                QTest::addRow("%s%s", qPrintable(name), accessible ? " accessible" : "")
+                    << name << accessible;
+    }
+    void movingTheFocusKeepsTheWork() {
+        QFETCH(QString, program);
+        QFETCH(bool, accessible);
+        frame::setAccessibleLook(accessible); // with it, every settings control is in the Tab order
+        const FocusProgram& p = focusPrograms()[program];
+        QVERIFY(p.open(w));
+        p.answer(w);
+        if (QTest::currentTestFailed()) return;
+        const QStringList before = work(w.window());
+        bool fieldInReach = false;
+        for (auto* f : w.window()->findChildren<frame::SettingsField*>())
+            fieldInReach = fieldInReach || frame::KeyboardAccess::reachable(f);
+        QSet<QWidget*> visited;
+        const auto moves = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
+            for (int i = 0; i < times; ++i) {
+                press(w, key, modifiers);
+                visited << QApplication::focusWidget();
+            }
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (int part = 0; part < 3; ++part) {
+                moves(Qt::Key_F6, Qt::NoModifier, 1);
+                moves(Qt::Key_Tab, Qt::NoModifier, 12);
+                moves(Qt::Key_Tab, Qt::ShiftModifier, 5);
+                moves(Qt::Key_Down, Qt::NoModifier, 6);
+                moves(Qt::Key_Up, Qt::NoModifier, 3);
+                moves(Qt::Key_Right, Qt::NoModifier, 2);
+                moves(Qt::Key_Left, Qt::NoModifier, 2);
+            }
+            moves(Qt::Key_F6, Qt::ShiftModifier, 4);
+        }
+        // The walk went through the settings fields in reach, whose leave rules start anew.
+        bool field = false;
+        for (QWidget* v : visited) field = field || qobject_cast<frame::SettingsField*>(v);
+        QCOMPARE(field, fieldInReach);
+        QCOMPARE(changes(before, work(w.window())).join(u"; "_s), QString());
+    }
 
     void delenRound() { sheetRound<delen::TForm1>(); }
     void breukenRound() { sheetRound<breuken::TForm1>(); }
@@ -259,6 +425,38 @@ private Q_SLOTS:
         press(w, Qt::Key_Space);
         QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
         timedRun(w, w.clock(), k->timedRun);
+    }
+
+    // At time-out the focus is on RESET, in both directions: F5, Enter or Space there ends the
+    // result screen, and F3 cannot score a task unseen under it.
+    void kloklezenTimeOutFocusesReset_data() {
+        QTest::addColumn<bool>("digitalToAnalog");
+        QTest::newRow("digital to analog") << true;
+        QTest::newRow("analog to digital") << false;
+    }
+    void kloklezenTimeOutFocusesReset() {
+        QFETCH(bool, digitalToAnalog);
+        QVERIFY(w.open<kloklezen::TForm1>());
+        auto* k = w.as<kloklezen::TForm1>();
+        if (!digitalToAnalog) press(w, Qt::Key_Tab);
+        press(w, Qt::Key_Return);
+        QVERIFY(focusSetting(w, u"Instellingen"_s, u"TimerMinuten"_s));
+        type(w, u"1"_s);
+        press(w, Qt::Key_Return);
+        QVERIFY(k->timedRun->Startknop->isVisible());
+        press(w, Qt::Key_F4);
+        QVERIFY(k->timedRun->countdown->TimerRunning);
+        w.clock()->advanceMs(61000);
+        k->timedRun->Timer1Timer();
+        QVERIFY(k->timedRun->Panel3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), k->timedRun->OKKnop1);
+        // Assistive technology finds the focus there too.
+        QVERIFY(QAccessible::queryAccessibleInterface(k->timedRun->OKKnop1)->state().focused);
+        const QString series = w.series();
+        press(w, Qt::Key_F3);
+        QCOMPARE(w.series(), series);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(k->timedRun->Panel3->isHidden());
     }
 
     void splitsenRound() {

@@ -334,6 +334,12 @@ private Q_SLOTS:
                     << QString::fromLatin1(f.initial) << QString::fromLatin1(f.freshSeries)
                     << QString::fromLatin1(e.typed) << QString::fromLatin1(e.shown) << withEnter;
             }
+            // The minutes typed again, unchanged, start a new series too.
+            if (QByteArray(f.name) == "TimerMinuten")
+                QTest::addRow("%s %s, the same typed", f.program, f.name)
+                    << QString::fromLatin1(f.program) << QString::fromLatin1(f.name)
+                    << QString::fromLatin1(f.initial) << QString::fromLatin1(f.freshSeries)
+                    << QString::fromLatin1(f.initial) << QString::fromLatin1(f.initial) << false;
         }
     }
     void aNewWholeNumberStartsANewSeries() {

@@ -133,6 +133,20 @@ TEST(Looks, ScoreDigitsStandOut) {
     EXPECT_TRUE(rim);
 }
 
+// A window opens in the middle of what the screen has free: a task bar of 48 px at the bottom or
+// on the left is kept clear, with as much room on either side (the menu, 429 x 467, on 1920 x
+// 1080).
+TEST(Looks, WindowsAreCentredOnTheAvailableArea) {
+    const QSize menu(429, 467);
+    for (const QRect& area : {QRect(0, 0, 1920, 1032), QRect(48, 0, 1872, 1080)}) {
+        const QRect placed(frame::centredIn(area, menu), menu);
+        EXPECT_TRUE(area.contains(placed));
+        EXPECT_LE(std::abs((placed.left() - area.left()) - (area.right() - placed.right())), 1);
+        EXPECT_LE(std::abs((placed.top() - area.top()) - (area.bottom() - placed.bottom())), 1);
+    }
+    EXPECT_EQ(frame::centredIn(QRect(0, 0, 1920, 1032), menu).y(), 282); // (1032 - 467) / 2
+}
+
 TEST(Looks, ContrastRatioOfKnownPairs) {
     EXPECT_NEAR(frame::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
     EXPECT_NEAR(frame::contrastRatio(Qt::white, Qt::white), 1.0, 0.01);

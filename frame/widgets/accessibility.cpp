@@ -91,9 +91,8 @@ QString answerName(int place) {
     return QStringLiteral("Antwoord %1").arg(place);
 }
 
-QString spokenVerdict(bool right, const QString& expected) {
-    if (right) return QStringLiteral("goed");
-    return QStringLiteral("fout, het antwoord is ") + expected;
+QString spokenVerdict(bool right) {
+    return right ? QStringLiteral("goed") : QStringLiteral("fout");
 }
 
 void describeAnswer(QWidget* field, int place, const QString& task, const QString& verdict) {

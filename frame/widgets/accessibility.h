@@ -20,10 +20,11 @@ void exposeAsWindow(QWidget* window);
 
 // "Antwoord 3": the accessible name of the answer field at that place.
 QString answerName(int place);
-// What a checked answer is: "goed", or "fout, het antwoord is 8".
-QString spokenVerdict(bool right, const QString& expected);
+// What a checked answer is: "goed" or "fout", as the window shows it. The right answer is not
+// spoken where the window does not show it.
+QString spokenVerdict(bool right);
 // Names an answer field by its place; its description is the task, followed by the verdict once
-// there is one ("56 gedeeld door 7, fout, het antwoord is 8").
+// there is one ("56 gedeeld door 7, fout").
 void describeAnswer(QWidget* field, int place, const QString& task,
                     const QString& verdict = QString());
 

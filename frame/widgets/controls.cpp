@@ -143,6 +143,7 @@ SettingsField::SettingsField(const QString& name, const QString& initial, int ma
     setFont(sansFont(13));
     setFrame(true);
     remember();
+    connect(this, &QLineEdit::textEdited, this, [this] { touched_ = true; });
 }
 
 void SettingsField::remember() {
@@ -155,9 +156,15 @@ void SettingsField::focusInEvent(QFocusEvent* e) {
     // from another window or a popup menu continues the edit under way.
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
         remember();
+        if (!editing_) touched_ = false; // a click that began the edit has already touched it
         editing_ = true;
     }
     EventEdit::focusInEvent(e);
+}
+
+void SettingsField::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) touched_ = true;
+    EventEdit::keyPressEvent(e);
 }
 
 bool SettingsField::takeFocusForEdit() {
@@ -185,6 +192,7 @@ void SettingsField::rememberAndEmpty() {
     // A second click while the field is being edited keeps what was remembered at the first.
     remember();
     editing_ = true;
+    touched_ = true;
     clear();
     setFocus(Qt::MouseFocusReason);
 }
@@ -199,6 +207,7 @@ bool SettingsField::trimOrRestore() {
 
 SettingsField::Exit SettingsField::validate() {
     editing_ = false;
+    if (!std::exchange(touched_, false)) return Exit::Untouched;
     if (trimOrRestore()) return Exit::Restored;
     return text() == RememberedText ? Exit::Unchanged : Exit::Changed;
 }

@@ -97,7 +97,8 @@ public:
     SettingsField(const QString& name, const QString& initial, int maxLength, const QRect& place,
                   QWidget* parent);
 
-    enum class Exit { Restored, Unchanged, Changed };
+    // Untouched: left without a click or a key typed in it (only passed through with Tab or F6).
+    enum class Exit { Untouched, Restored, Unchanged, Changed };
 
     QString RememberedText;
 
@@ -109,7 +110,8 @@ public:
     // Trim the entry, and bring back the remembered text when it is not a whole number (then true).
     bool trimOrRestore();
     // Leaving the field: trim, restore an invalid entry, and tell whether the text changed since
-    // the click.
+    // the click. A field the pupil only passed through is Untouched: its leave rule starts nothing,
+    // so that moving the focus never costs an answer.
     Exit validate();
     int value() const; // the whole number the field holds (it always holds one when left)
 
@@ -130,10 +132,12 @@ protected:
     // drop take the focus first, and do nothing when another field's leave rule sends it on.
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool takeFocusForEdit();
     bool editing_ = false;
+    bool touched_ = false; // clicked, typed in or confirmed with Enter in this edit
     std::optional<Range> presetRange_;
 };
 

@@ -17,6 +17,9 @@ HelpBar::HelpBar(const QRect& place, QWidget* parent) : QTextEdit(parent) {
     setLineWidth(1);
     setFont(sansFont(13));
     setBackground(this, colour::silver);
+    // The text area lets the bar's own silver through instead of filling itself: scaled by a
+    // fraction (a zoom of 1,22), it can reach a pixel over the frame line, which then stays whole.
+    viewport()->setAutoFillBackground(false);
     setTextColour(this, colour::black);
     setHint(this, QStringLiteral("Context-gevoelig help-menu."));
     message_.setSingleShot(true);
@@ -53,7 +56,7 @@ bool HelpBar::eventFilter(QObject* watched, QEvent* event) {
         // reaches the panel too, and must not clear the bar there.
         QWidget* under = w->childAt(move->position().toPoint());
         if (under == nullptr) {
-            if (!showFor(watched) && clearing_.contains(watched)) show(QString());
+            if (!showFor(watched) && clearing_.contains(watched)) write(QString());
         } else if (!under->isEnabled()) {
             // A disabled control gets no mouse moves of its own; its parent sees them.
             showFor(under);
@@ -64,14 +67,20 @@ bool HelpBar::eventFilter(QObject* watched, QEvent* event) {
 
 bool HelpBar::showFor(QObject* control) {
     if (auto it = texts_.constFind(control); it != texts_.cend()) {
-        show(*it);
+        write(*it);
         return true;
     }
     if (auto it = computed_.constFind(control); it != computed_.cend()) {
-        show((*it)());
+        write((*it)());
         return true;
     }
     return false;
+}
+
+QStringList HelpBar::helpTexts() const {
+    QStringList all(texts_.cbegin(), texts_.cend());
+    for (const auto& text : computed_) all << text();
+    return all;
 }
 
 void HelpBar::say(const QString& text, int ms) {
@@ -83,7 +92,7 @@ void HelpBar::say(const QString& text, int ms) {
     QAccessible::updateAccessibility(&alert);
 }
 
-void HelpBar::show(const QString& text) {
+void HelpBar::write(const QString& text) {
     wanted_ = text;
     if (!message_.isActive()) display(text);
 }

@@ -26,12 +26,15 @@ public:
     // A short message to the pupil: shown for `ms` milliseconds whatever the mouse does meanwhile
     // (then the bar shows what it would have shown), and announced to assistive technology.
     void say(const QString& text, int ms = 5000);
+    // Every help text the bar can write, as it writes them (the worked-out ones as they are now).
+    QStringList helpTexts() const;
+    // Writes the text, as a move over its control does (after a message, once it has gone).
+    void write(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(const QString& text);
     void display(const QString& text);
     void watch(QWidget* w);
     bool showFor(QObject* control);

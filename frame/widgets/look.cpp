@@ -241,9 +241,13 @@ void setBackground(QWidget* w, const QColor& c) {
     }
 }
 
+QPoint centredIn(const QRect& area, QSize size) {
+    return area.center() - QRect(QPoint(), size).center();
+}
+
 void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+        window->move(centredIn(screen->availableGeometry(), window->size()));
 }
 
 namespace {

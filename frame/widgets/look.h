@@ -89,8 +89,10 @@ void setTextOutline(QWidget* w, const QColor& outline);
 // guidelines measure it.
 double contrastRatio(const QColor& a, const QColor& b);
 void setBackground(QWidget* w, const QColor& c);
-// Windows open in the middle of the screen.
+// Windows open in the middle of the screen's available area, clear of task bars and panels.
 void centreOnScreen(QWidget* window);
+// Where a window of `size` stands in the middle of `area`: its top left corner.
+QPoint centredIn(const QRect& area, QSize size);
 // The first time `window` is shown, it moves to the middle of the screen and then runs
 // `firstShown` (its start: a first sheet, a first focus). Later shows, after a minimise, do
 // neither. Every exercise window is opened this way.

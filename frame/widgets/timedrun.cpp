@@ -89,7 +89,8 @@ void TimedRun::OKKnop1Click() {
 }
 
 void TimedRun::minutesLeft(const std::function<void()>& renew) {
-    if (minutes_->validate() == SettingsField::Exit::Restored) return;
+    const SettingsField::Exit exit = minutes_->validate();
+    if (exit == SettingsField::Exit::Restored || exit == SettingsField::Exit::Untouched) return;
     renew();
     showStartIfMinutes();
 }

@@ -74,7 +74,8 @@ public:
     // START shows when the minutes are above 0, and never beside a running countdown.
     void showStartIfMinutes();
     // Leaving the minutes field: a wrong entry comes back and nothing else happens; any whole
-    // number, changed or not, renews the window (`renew`) and shows START when it is above 0.
+    // number typed, changed or not, renews the window (`renew`) and shows START when it is above
+    // 0. A field only passed through with the keyboard renews nothing.
     void minutesLeft(const std::function<void()>& renew);
 
 Q_SIGNALS:

@@ -242,6 +242,15 @@ private Q_SLOTS:
         QVERIFY(starter.started.isEmpty());
     }
 
+    // The programs' stop key closes the menu, so that it works to the end by keyboard.
+    void theStopKeyClosesTheMenu() {
+        auto w = shownWindow(starter);
+        QVERIFY(w);
+        QTest::keyClick(w.get(), Qt::Key_F8);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(starter.started.isEmpty());
+    }
+
     void firstActivationCopiesTheStartFileToTheDesktop() {
         const QString source = installDir() + u"/Setup"_s;
         const QString copy = desktopDir() + u"/Rekenen.desktop"_s;
