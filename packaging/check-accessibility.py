@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+from heard import descendants
+
 TIMEOUT = 20  # seconds for the program to show itself, and for each change to be heard
 
 
@@ -20,15 +22,6 @@ def wait_for(what, find):
             return found
         time.sleep(0.1)
     sys.exit(f"not heard within {TIMEOUT} s: {what}")
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def window_of(caption_start):

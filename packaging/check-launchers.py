@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+from heard import descendants
+
 TIMEOUT = 20  # seconds for a window to show itself
 
 failures = []
@@ -116,15 +118,6 @@ def check_without_screen(program):
 
 
 # --- On the screen, through the accessibility bus ------------------------------------------
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def plain(caption):
