@@ -14,12 +14,11 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char** argv) {
     frame::CommandLine commandLine(argc, argv, u"Rekenen"_s, frame::OptionSet::Menu);
     if (commandLine.finished()) return commandLine.end();
-    if (commandLine.zoomNeedsScreen())
-        commandLine.fitZoom(argc, argv, rekenen::TForm1::kClientSize, /*frameless=*/true);
-    commandLine.setApplicationScale();
+    // The programs it starts find the desktop's own scale factor, as this one did: the zoom is
+    // set in the application, not in the environment.
     QApplication app(argc, argv);
-    // The programs it starts find the desktop's own scale factor, as this one did.
-    commandLine.restoreDesktopScale();
+    if (commandLine.zoomNeedsScreen())
+        commandLine.fitZoom(rekenen::TForm1::kClientSize, /*frameless=*/true);
     QApplication::setApplicationName(u"Rekenen"_s);
     // The installed icon; where the menu runs uninstalled, the logo it is drawn from.
     if (!frame::setProgramIdentity(u"Rekenen"_s)) QApplication::setWindowIcon(rekenen::logoIcon());

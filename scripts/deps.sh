@@ -14,7 +14,7 @@ purpose=${1:-run}
 # fonts.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-translations-l10n fonts-liberation fonts-dejavu-core
 )
 case "$purpose" in

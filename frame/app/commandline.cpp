@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtMath>
 #include <cstdio>
 #include <unistd.h>
@@ -190,14 +191,10 @@ bool CommandLine::zoomNeedsScreen() const {
            (options_.zoomFit || zoom_ > kSmallestZoom);
 }
 
-void CommandLine::fitZoom(int argc, char** argv, QSize window, bool frameless) {
-    // Only the screen is asked for, in a light application object of its own: the window's size
-    // is fixed by its layout. That object takes Qt's own options out of the arguments it is
-    // given: the real one, made next, must still see them.
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    QGuiApplication measuring(count, arguments.data());
+void CommandLine::fitZoom(QSize window, bool frameless) {
+    // The application object is made at the desktop's own scale and its screen measured before
+    // the first window is made: the window's size is fixed by its layout, so nothing is made
+    // twice, and there is one connection to the screen.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     // A framed window gets the desktop's title bar and borders, which the zoom does not scale;
@@ -209,14 +206,21 @@ void CommandLine::fitZoom(int argc, char** argv, QSize window, bool frameless) {
     if (!options_.zoomFit && fitting < zoom_)
         print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
     zoom_ = fitting;
+    // Qt's scale factor, which the environment gives only before the application object is
+    // made, set in place; the desktop's own factor stays the base the zoom multiplies.
+    if (zoom_ != 1) QHighDpiScaling::setGlobalFactor(zoom_ * desktopFactor());
+}
+
+double CommandLine::desktopFactor() const {
+    bool ok = false;
+    const double desktop = desktopScale_ ? desktopScale_->toDouble(&ok) : 1;
+    return ok && desktop > 0 ? desktop : 1;
 }
 
 void CommandLine::setApplicationScale() const {
     if (zoom_ == 1) return;
     // The desktop's own factor is the base the zoom multiplies.
-    bool ok = false;
-    const double desktop = desktopScale_ ? desktopScale_->toDouble(&ok) : 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom_ * (ok && desktop > 0 ? desktop : 1)));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom_ * desktopFactor()));
 }
 
 void CommandLine::restoreDesktopScale() const {

@@ -1,18 +1,15 @@
 #pragma once
 // The command line of a program of the suite, read in main() in steps: before the application
-// object is made (help, a refused option, a start without a screen), the zoom (Qt must know it
-// before it makes its first window; fitting it to the screen needs only the window's size, fixed
-// by its layout, and the screen's), and once the window is made, before it is shown (the
-// version, the list of settings, the check, the presets and the lock). Without any option nothing
-// changes.
+// object is made (help, a refused option, a start without a screen), the zoom (once the
+// application object is made, before its first window; fitting it to the screen needs only the
+// window's size, fixed by its layout, and the screen's), and once the window is made, before it
+// is shown (the version, the list of settings, the check, the presets and the lock). Without any
+// option nothing changes.
 //
 //     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
 //     if (commandLine.finished()) return commandLine.end();
-//     if (commandLine.zoomNeedsScreen())
-//         commandLine.fitZoom(argc, argv, delen::TForm1::kClientSize);
-//     commandLine.setApplicationScale();
 //     QApplication app(argc, argv);
-//     commandLine.restoreDesktopScale();
+//     if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(delen::TForm1::kClientSize);
 //     delen::TForm1 window;
 //     if (const auto status = commandLine.applyTo(window)) return commandLine.end(status);
 //     window.show();
@@ -62,18 +59,20 @@ public:
     // Whether the zoom asked for depends on the screen: --zoom fit, or a factor above 1 that may
     // not fit.
     bool zoomNeedsScreen() const;
-    // Settles the zoom for a window of `window` pixels (its layout's size; a frameless window
-    // gets no room for the desktop's frame), from the available area of the screen, asked for at
-    // the desktop's own scale: the largest factor at which the window (with its frame) fits, for
+    // With the application object made (at the desktop's own scale) and before the first window:
+    // settles the zoom for a window of `window` pixels (its layout's size; a frameless window
+    // gets no room for the desktop's frame) from the available area of the screen, and scales
+    // the application by it: the largest factor at which the window (with its frame) fits, for
     // fit; for a factor, that factor or, when it does not fit, the largest that does, with one
     // line on standard error.
-    void fitZoom(int argc, char** argv, QSize window, bool frameless = false);
+    void fitZoom(QSize window, bool frameless = false);
     // The zoom settled on (1 without --zoom).
     double zoom() const { return zoom_; }
 
-    // Around the making of the application object: Qt reads its scale factor there. The desktop's
-    // own factor stays the base the zoom multiplies; afterwards the environment is the desktop's
-    // again, so that a program started from here gets the desktop's factor, not this one.
+    // For a zoom settled without the screen, around the making of the application object: Qt
+    // reads its scale factor there. The desktop's own factor stays the base the zoom multiplies;
+    // afterwards the environment is the desktop's again, so that a program started from here gets
+    // the desktop's factor, not this one.
     void setApplicationScale() const;
     void restoreDesktopScale() const;
 
@@ -91,6 +90,7 @@ public:
 
 private:
     void refuse(const QString& message) const;
+    double desktopFactor() const; // the desktop's own QT_SCALE_FACTOR, 1 without one
 
     QString program_;
     int argc_ = 0;

@@ -29,11 +29,9 @@ struct ProgramStart {
 template <class Window> int runExerciseProgram(int argc, char** argv, const ProgramStart& start) {
     CommandLine commandLine(argc, argv, start.name, OptionSet::Program, start.presetExample);
     if (commandLine.finished()) return commandLine.end();
-    if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(argc, argv, Window::kClientSize);
     startReadingFontConfiguration();
-    commandLine.setApplicationScale();
     QApplication app(argc, argv);
-    commandLine.restoreDesktopScale();
+    if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(Window::kClientSize);
     prepareApplication(app);
     setProgramIdentity(start.name);
     if (!start.applicationTitle.isEmpty()) QApplication::setApplicationName(start.applicationTitle);
