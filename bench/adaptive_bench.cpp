@@ -127,7 +127,6 @@ int main(int argc, char** argv) {
     for (const double slope : slopes) reached = runSlope(slope) && reached;
     std::printf("Goal (every level settles between 73 %% and 82 %% right; with at most two level "
                 "changes per 10 units where a rung is a small step, slope up to %.0f): %s\n",
-                kSteepSlope,
-                reached ? "reached" : "NOT reached");
+                kSteepSlope, reached ? "reached" : "NOT reached");
     return reached ? 0 : 1;
 }
