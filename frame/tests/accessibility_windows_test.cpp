@@ -446,8 +446,8 @@ private Q_SLOTS:
             << clockAt(0, 30) << QStringLiteral("uurwijzer op 12, minutenwijzer op 30");
         QTest::newRow("Kloklezen clock at 23.59")
             << clockAt(23, 59) << QStringLiteral("uurwijzer op 11, minutenwijzer op 59");
-        QTest::newRow("Honderdveld chosen cell") << HeardControl(chosenCell)
-                                                 << QStringLiteral("gekozen");
+        QTest::newRow("Honderdveld chosen cell")
+            << HeardControl(chosenCell) << QStringLiteral("gekozen");
         // The verdict of the task before is gone with its colour: the field's hint alone, as its
         // tooltip shows it.
         QTest::newRow("Kloklezen next task's hour")
