@@ -224,7 +224,10 @@ private Q_SLOTS:
                                   10000);
         QAccessible::installUpdateHandler(recordUpdate);
     }
-    void cleanup() { w.close(); }
+    void cleanup() {
+        w.close();
+        frame::setAccessibleLook(false);
+    }
 
     void theWindowIsAWindowNamedByItsCaption_data() { addWindowRows(); }
     void theWindowIsAWindowNamedByItsCaption() {
@@ -459,6 +462,44 @@ private Q_SLOTS:
         QWidget* control = state(w);
         QVERIFY(control);
         QCOMPARE(heard(control)->text(QAccessible::Description), description);
+    }
+
+    // Under the accessible look a checked cell also shows its verdict as a sign: ✓ on a right
+    // cell, ✗ on a wrong one. The tick's left stroke starts low, the cross's both strokes start
+    // at the top.
+    void aHundredChartCellShowsItsVerdictSign() {
+        frame::setAccessibleLook(true);
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        QList<int> open;
+        for (int k = 1; k <= honderdveld::kCells; ++k)
+            if (h->Edit[k]->isEnabled()) open << k;
+        QVERIFY(open.size() >= 2);
+        QTest::keyClicks(h->Edit[open[0]], QString::number(open[0]));
+        QTest::keyClicks(h->Edit[open[1]], QStringLiteral("0"));
+        QTest::mousePress(h->Controleer, Qt::LeftButton);
+        // A cross looks the same in a mirror, a tick does not.
+        const auto tick = [](QWidget* cell) {
+            const QImage image = cell->grab().toImage();
+            // The sign's dark pixels in the cell's top right corner, the border left out.
+            QSet<std::pair<int, int>> dark;
+            int left = image.width(), right = -1;
+            for (int x = image.width() * 2 / 3; x < image.width() - 2; ++x)
+                for (int y = 2; y < image.height() / 2; ++y)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        dark.insert({x, y});
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            int mirrored = 0;
+            for (const auto& [x, y] : std::as_const(dark))
+                mirrored += dark.contains({left + right - x, y});
+            return dark.size() >= 4 && mirrored * 2 < dark.size();
+        };
+        const bool rightTick = tick(h->Edit[open[0]]), wrongTick = tick(h->Edit[open[1]]);
+        QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+        QVERIFY(rightTick);
+        QVERIFY(!wrongTick);
     }
 
     // A hundred chart cell held under check says its verdict in words, as long as its colour
