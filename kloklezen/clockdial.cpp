@@ -93,8 +93,9 @@ void Mark::paintEvent(QPaintEvent* e) {
 
 ClockDial::ClockDial(const ClockGeometry& clock, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Wijzerplaat"));
-    setAccessibleName(QStringLiteral("Klok"));
+    // The clock's interfaces first: naming the dial already makes the one it is heard through.
     installClockAccessibility();
+    setAccessibleName(QStringLiteral("Klok"));
     const QRect place = dialRect(clock);
     setGeometry(place);
     clock_ = {clock.ClockCentreX - place.x(), clock.ClockCentreY - place.y(), clock.ClockRadius};

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,11 +151,57 @@ void addWindowRows() {
         QTest::newRow(program) << QString::fromLatin1(program);
 }
 
+// One state of a window and the control whose words are checked in it.
+using HeardControl = std::function<QWidget*(OpenedWindow&)>;
+
+// The clock showing a time, as the live clock and the tasks set it.
+HeardControl clockAt(int hour, int minute) {
+    return [hour, minute](OpenedWindow& w) -> QWidget* {
+        if (!w.open<kloklezen::TForm1>()) return nullptr;
+        kloklezen::ClockDial* dial = w.as<kloklezen::TForm1>()->Dial;
+        dial->setSecondsShown(false);
+        dial->setHand(kloklezen::Hand::Hour, hour);
+        dial->setHand(kloklezen::Hand::Minute, minute);
+        return dial;
+    };
+}
+
+// Honderdveld in mode 5, the sum's cell chosen with Space.
+QWidget* chosenCell(OpenedWindow& w) {
+    if (!w.open<honderdveld::TForm1>()) return nullptr;
+    auto* h = w.as<honderdveld::TForm1>();
+    h->Level->setFocus(Qt::TabFocusReason);
+    h->Level->selectAll();
+    QTest::keyClicks(h->Level, QStringLiteral("5"));
+    QTest::keyClick(h->Level, Qt::Key_Return);
+    if (h->mode() != 5) return nullptr;
+    QWidget* cell = h->Edit[h->ExpectedAnswer];
+    cell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell, Qt::Key_Space);
+    return cell;
+}
+
+// Kloklezen, analog to digital: a wrong hour scored with OK, then the next task's hour field.
+QWidget* nextTasksHourField(OpenedWindow& w) {
+    if (!w.open<kloklezen::TForm1>()) return nullptr;
+    auto* k = w.as<kloklezen::TForm1>();
+    click(k->AnaloogDigitaal);
+    click(w.control(QStringLiteral("KeuzePaneelOkKnop")));
+    auto* hour = qobject_cast<QLineEdit*>(w.control(QStringLiteral("UurInvoerVeld")));
+    const int wrong = k->currentTask().TaskHour % 12 + 1; // 1 to 12, never the task's hour
+    QTest::keyClicks(hour, QString::number(wrong));
+    QTest::keyClick(hour, Qt::Key_F3);
+    if (w.series() != QStringLiteral("0 OP 1") || !hour->text().isEmpty()) return nullptr;
+    return hour;
+}
+
 bool isActionable(QWidget* control, const WindowRow& row) {
     return qobject_cast<QAbstractButton*>(control) || row.pictures.contains(control->objectName());
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(HeardControl)
 
 class AccessibilityWindowsTest : public QObject {
     Q_OBJECT
@@ -177,7 +224,10 @@ private Q_SLOTS:
                                   10000);
         QAccessible::installUpdateHandler(recordUpdate);
     }
-    void cleanup() { w.close(); }
+    void cleanup() {
+        w.close();
+        frame::setAccessibleLook(false);
+    }
 
     void theWindowIsAWindowNamedByItsCaption_data() { addWindowRows(); }
     void theWindowIsAWindowNamedByItsCaption() {
@@ -385,6 +435,71 @@ private Q_SLOTS:
                  QStringLiteral("12 uur, 0 minuten"));
         QCOMPARE(heard(dial->marks()[7])->text(QAccessible::Name), QStringLiteral("7 minuten"));
         QCOMPARE(heard(dial->marks()[7])->role(), QAccessible::Button);
+    }
+
+    // What a screen reader hears of one control in one state of a window. Every row opens its
+    // own window, so that it says the same run alone or after any other row.
+    void whatIsHeard_data() {
+        QTest::addColumn<HeardControl>("state");
+        QTest::addColumn<QString>("description");
+        // The clock by its hands as a pupil reads them: twelve, never 0.
+        QTest::newRow("Kloklezen clock at 12.00")
+            << clockAt(12, 0) << QStringLiteral("uurwijzer op 12, minutenwijzer op 0");
+        QTest::newRow("Kloklezen clock at 0.30")
+            << clockAt(0, 30) << QStringLiteral("uurwijzer op 12, minutenwijzer op 30");
+        QTest::newRow("Kloklezen clock at 23.59")
+            << clockAt(23, 59) << QStringLiteral("uurwijzer op 11, minutenwijzer op 59");
+        QTest::newRow("Honderdveld chosen cell")
+            << HeardControl(chosenCell) << QStringLiteral("gekozen");
+        // The verdict of the task before is gone with its colour: the field's hint alone, as its
+        // tooltip shows it.
+        QTest::newRow("Kloklezen next task's hour")
+            << HeardControl(nextTasksHourField) << QStringLiteral("Vul hier het juiste uur in");
+    }
+    void whatIsHeard() {
+        QFETCH(HeardControl, state);
+        QFETCH(QString, description);
+        QWidget* control = state(w);
+        QVERIFY(control);
+        QCOMPARE(heard(control)->text(QAccessible::Description), description);
+    }
+
+    // Under the accessible look a checked cell also shows its verdict as a sign: ✓ on a right
+    // cell, ✗ on a wrong one. The tick's left stroke starts low, the cross's both strokes start
+    // at the top.
+    void aHundredChartCellShowsItsVerdictSign() {
+        frame::setAccessibleLook(true);
+        QVERIFY(w.open<honderdveld::TForm1>());
+        auto* h = w.as<honderdveld::TForm1>();
+        QList<int> open;
+        for (int k = 1; k <= honderdveld::kCells; ++k)
+            if (h->Edit[k]->isEnabled()) open << k;
+        QVERIFY(open.size() >= 2);
+        QTest::keyClicks(h->Edit[open[0]], QString::number(open[0]));
+        QTest::keyClicks(h->Edit[open[1]], QStringLiteral("0"));
+        QTest::mousePress(h->Controleer, Qt::LeftButton);
+        // A cross looks the same in a mirror, a tick does not.
+        const auto tick = [](QWidget* cell) {
+            const QImage image = cell->grab().toImage();
+            // The sign's dark pixels in the cell's top right corner, the border left out.
+            QSet<std::pair<int, int>> dark;
+            int left = image.width(), right = -1;
+            for (int x = image.width() * 2 / 3; x < image.width() - 2; ++x)
+                for (int y = 2; y < image.height() / 2; ++y)
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        dark.insert({x, y});
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            int mirrored = 0;
+            for (const auto& [x, y] : std::as_const(dark))
+                mirrored += dark.contains({left + right - x, y});
+            return dark.size() >= 4 && mirrored * 2 < dark.size();
+        };
+        const bool rightTick = tick(h->Edit[open[0]]), wrongTick = tick(h->Edit[open[1]]);
+        QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+        QVERIFY(rightTick);
+        QVERIFY(!wrongTick);
     }
 
     // A hundred chart cell held under check says its verdict in words, as long as its colour

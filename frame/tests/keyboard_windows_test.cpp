@@ -202,7 +202,70 @@ const QHash<QString, FocusProgram>& focusPrograms() {
     return table;
 }
 
+// A key held down as the keyboard sends it: the press, then a release and a press marked as
+// auto-repeat for every repeat, then the release. `during` looks at the window at each repeat.
+void hold(OpenedWindow& w, Qt::Key key, int repeats, const std::function<void()>& during = {}) {
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(focused(w), &e);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        if (during) during();
+    }
+    send(QEvent::KeyRelease, false);
+}
+
+enum class Manner { Once, Held };
+
+// F3 pressed once or held: the next task, one only, whatever the repeats. Every program answers
+// its task first, by keys, and shows the task's score.
+struct NextRow {
+    std::function<bool(OpenedWindow&)> open;
+    std::function<void(OpenedWindow&)> answer;
+    QString series; // after one task (or sheet) and F3
+};
+
+const QHash<QString, NextRow>& nextRows() {
+    static const QHash<QString, NextRow> table{
+        {u"Delen"_s, {focusPrograms()[u"Delen"_s].open, answerSheet<delen::TForm1>, {}}},
+        {u"Breuken"_s, {focusPrograms()[u"Breuken"_s].open, answerSheet<breuken::TForm1>, {}}},
+        {u"Omzetten"_s, {focusPrograms()[u"Omzetten"_s].open, answerSheet<omzetten::TForm1>, {}}},
+        {u"Honderdveld"_s,
+         {focusPrograms()[u"Honderdveld"_s].open,
+          [](OpenedWindow& w) {
+              auto* h = w.as<honderdveld::TForm1>();
+              for (int k = 1; k <= honderdveld::kCells; ++k)
+                  if (h->Edit[k]->isEnabled()) QTest::keyClicks(h->Edit[k], QString::number(k));
+          },
+          u"1 OP 1"_s}},
+        {u"Kloklezen"_s,
+         {focusPrograms()[u"Kloklezen"_s].open,
+          [](OpenedWindow& w) {
+              auto* k = w.as<kloklezen::TForm1>();
+              k->VraagtekenAan->setChecked(true); // "?" shown, for F2
+              press(w, Qt::Key_Tab);
+              press(w, Qt::Key_Return);
+              press(w, Qt::Key_Return);
+              const int hour = k->currentTask().TaskHour % 12;
+              type(w, QString::number(hour == 0 ? 12 : hour));
+          },
+          u"1 OP 1"_s}},
+        {u"Splitsen"_s,
+         {focusPrograms()[u"Splitsen"_s].open,
+          [](OpenedWindow& w) {
+              type(w, QString::number(w.as<splitsen::TForm1>()->exercise.ExpectedRightPart));
+          },
+          u"2 | 1 OP 1"_s}},
+    };
+    return table;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Manner)
 
 class KeyboardWindowsTest : public QObject {
     Q_OBJECT
@@ -299,6 +362,147 @@ private Q_SLOTS:
         for (QWidget* v : visited) field = field || qobject_cast<frame::SettingsField*>(v);
         QCOMPARE(field, fieldInReach);
         QCOMPARE(changes(before, work(w.window())).join(u"; "_s), QString());
+    }
+
+    // F3 once or held with auto-repeat: one next task (a sheet: the next sheet), never more.
+    void nextKeyOnceOrHeld_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<Manner>("manner");
+        for (const QString& name : nextRows().keys()) {
+            QTest::addRow("%s once", qPrintable(name)) << name << Manner::Once;
+            QTest::addRow("%s held", qPrintable(name)) << name << Manner::Held;
+        }
+    }
+    void nextKeyOnceOrHeld() {
+        QFETCH(QString, program);
+        QFETCH(Manner, manner);
+        const NextRow& row = nextRows()[program];
+        QVERIFY(row.open(w));
+        row.answer(w);
+        if (QTest::currentTestFailed()) return;
+        const bool sheet = row.series.isEmpty();
+        if (manner == Manner::Once)
+            press(w, Qt::Key_F3);
+        else
+            hold(w, Qt::Key_F3, 5);
+        if (sheet) { // the point kept, the second sheet's tasks added once
+            auto* s = w.as<frame::SheetWindow>();
+            QCOMPARE(w.text(u"Reeksteller"_s), u"2"_s);
+            QCOMPARE(w.score(), u"1 OP %1"_s.arg(2 * s->rowCount()));
+            QCOMPARE(w.as<frame::SheetWindow>()->mark(1)->text(), QString());
+        } else {
+            QCOMPARE(w.series(), row.series);
+        }
+    }
+
+    // F2 held with auto-repeat holds the check for as long as the key is down, in every window
+    // with a check to hold; a worksheet's CONTROLEER counts its point once.
+    void checkKeyHeld_data() {
+        QTest::addColumn<QString>("program");
+        for (const QString& name : nextRows().keys()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void checkKeyHeld() {
+        QFETCH(QString, program);
+        const NextRow& row = nextRows()[program];
+        QVERIFY(row.open(w));
+        if (row.series.isEmpty()) { // a worksheet: the answers typed, the check held
+            auto* s = w.as<frame::SheetWindow>();
+            type(w, u"7"_s);
+            hold(w, Qt::Key_F2, 5);
+            QVERIFY(!s->mark(1)->text().isEmpty());
+            QVERIFY(s->VolgendeOefening->isVisible());
+            return;
+        }
+        row.answer(w);
+        // The colour the check shows on the window: a right answer's.
+        std::function<QColor()> shown;
+        QColor right = frame::colour::lime;
+        if (program == u"Honderdveld") {
+            auto* h = w.as<honderdveld::TForm1>();
+            int first = 1;
+            while (!h->Edit[first]->isEnabled()) ++first;
+            shown = [h, first] { return h->cellBackground(first); };
+        } else if (program == u"Splitsen") {
+            QWidget* field = w.as<splitsen::TForm1>()->RechterSplitsgetal;
+            shown = [field] { return field->palette().color(QPalette::Base); };
+            right = frame::goodColour();
+        } else {
+            QWidget* field = w.control(u"UurInvoerVeld"_s);
+            shown = [field] { return field->palette().color(QPalette::Base); };
+        }
+        int held = 0;
+        hold(w, Qt::Key_F2, 5, [&] { held += shown() == right; });
+        QCOMPARE(held, 5);
+        QCOMPARE(shown(), frame::colour::white);
+    }
+
+    // An action key whose control is hidden or disabled does nothing, and types nothing: F3
+    // before CONTROLEER keeps the sheet, F3 on Kloklezen's choice panel scores nothing, F4
+    // without minutes starts no timer.
+    void keyOfAHiddenControlIsRefused_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("key");
+        for (const QString& name : nextRows().keys()) {
+            QTest::addRow("%s F4", qPrintable(name)) << name << int(Qt::Key_F4);
+            if (name != u"Honderdveld" && name != u"Splitsen")
+                QTest::addRow("%s F3", qPrintable(name)) << name << int(Qt::Key_F3);
+        }
+    }
+    void keyOfAHiddenControlIsRefused() {
+        QFETCH(QString, program);
+        QFETCH(int, key);
+        QVERIFY(nextRows()[program].open(w));
+        if (program == u"Kloklezen")
+            press(w, Qt::Key_Return); // to the choice panel
+        else
+            type(w, u"7"_s);
+        const QStringList before = work(w.window());
+        for (auto* run : w.window()->findChildren<frame::TimedRun*>())
+            QVERIFY(run->Startknop->isHidden());
+        press(w, Qt::Key(key));
+        hold(w, Qt::Key(key), 3);
+        QCOMPARE(changes(before, work(w.window())).join(u"; "_s), QString());
+        for (auto* run : w.window()->findChildren<frame::TimedRun*>())
+            QVERIFY(!run->countdown->TimerRunning);
+    }
+
+    // On the clock U, M and S pick up a hand (S only while the seconds hand shows); the arrows
+    // move it one mark on or back (the hour hand one hour), Page Up and Page Down five.
+    void dialKeys_data() {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("marks");
+        const int keys[] = {Qt::Key_Up,   Qt::Key_Right,  Qt::Key_Down,
+                            Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown};
+        const int steps[] = {1, 1, -1, -1, 5, -5};
+        const char* names[] = {"Up", "Right", "Down", "Left", "Page Up", "Page Down"};
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("minute %s", names[i]) << int(Qt::Key_M) << keys[i] << steps[i];
+            QTest::addRow("hour %s", names[i]) << int(Qt::Key_U) << keys[i] << steps[i];
+        }
+    }
+    void dialKeys() {
+        QFETCH(int, pick);
+        QFETCH(int, key);
+        QFETCH(int, marks);
+        QVERIFY(w.open<kloklezen::TForm1>());
+        auto* k = w.as<kloklezen::TForm1>();
+        press(w, Qt::Key_Space);
+        press(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), k->Dial);
+        const kloklezen::Hand hand =
+            pick == Qt::Key_U ? kloklezen::Hand::Hour : kloklezen::Hand::Minute;
+        const int dialSize = hand == kloklezen::Hand::Hour ? 12 : 60;
+        if (!k->SecondenAan->isChecked()) { // S finds no hand to pick up
+            press(w, Qt::Key_S);
+            QVERIFY(!k->Dial->pickedUp());
+        }
+        press(w, Qt::Key(pick));
+        QCOMPARE(k->Dial->pickedUp(), hand);
+        const int from = k->Dial->hand(hand);
+        press(w, Qt::Key(key));
+        QCOMPARE(k->Dial->hand(hand), ((from + marks) % dialSize + dialSize) % dialSize);
+        QCOMPARE(k->Dial->pickedUp(), hand);
     }
 
     void delenRound() { sheetRound<delen::TForm1>(); }

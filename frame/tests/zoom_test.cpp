@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -37,10 +38,13 @@ private Q_SLOTS:
     // A screen reader or switch device reads the screen's pixels: a control reported where it is
     // drawn, at twice the layout's size and place, and found again at a point drawn inside it.
     void assistiveTechnologyFindsControlsWhereTheyAreDrawn() {
-        // Placed in the layout's pixels, the window is drawn at twice its place.
-        w->move(50, 30);
-        QTRY_VERIFY(w->geometry().topLeft() != QPoint(0, 0));
-        const QPoint client = 2 * w->geometry().topLeft();
+        // Placed in the layout's pixels, the window is drawn at twice its place on its screen,
+        // whose top left corner stays where it is: with two screens side by side, on the second.
+        const QRect screen = QGuiApplication::screens().constLast()->geometry();
+        w->move(screen.topLeft() + QPoint(50, 30));
+        QTRY_COMPARE(w->screen()->geometry(), screen);
+        QTRY_VERIFY(w->geometry().topLeft() != screen.topLeft());
+        const QPoint client = screen.topLeft() + 2 * (w->geometry().topLeft() - screen.topLeft());
         const auto drawn = [&](QWidget* control) {
             return QRect(client + 2 * control->mapTo(w.get(), QPoint(0, 0)), 2 * control->size());
         };
