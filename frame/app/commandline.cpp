@@ -204,11 +204,10 @@ void CommandLine::fitZoom(int argc, char** argv, QSize window, bool frameless) {
     // they are only known once the window is shown, so this leaves room for a usual frame.
     const bool framed = !frameless && QGuiApplication::platformName() != u"offscreen"_s;
     const QSize frame = framed ? kAssumedWindowFrame : QSize(0, 0);
-    const double largest = options_.zoomFit ? kLargestZoom : zoom_;
-    const double fitting = fittingZoom(window, frame, screen->availableGeometry().size(), largest);
-    if (!options_.zoomFit && fitting < zoom_)
-        print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
-    zoom_ = fitting;
+    const SettledZoom settled =
+        settleZoom(program_, options_, window, frame, screen->availableGeometry().size());
+    if (!settled.line.isEmpty()) print(stderr, settled.line);
+    zoom_ = settled.factor;
 }
 
 void CommandLine::setApplicationScale() const {
