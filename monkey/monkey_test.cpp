@@ -263,8 +263,8 @@ private Q_SLOTS:
             // An option's variant: half the seeds, half the events (a replayed run: all of it).
             const bool replayed = !replay.program.isEmpty();
             const bool shared = p.optionVariant && !replayed;
-            const auto seeds = shared ? replay.seeds.mid(0, (replay.seeds.size() + 1) / 2)
-                                      : replay.seeds;
+            const auto seeds =
+                shared ? replay.seeds.mid(0, (replay.seeds.size() + 1) / 2) : replay.seeds;
             const int events = shared ? std::max(1, replay.events / 2) : replay.events;
             for (std::uint32_t seed : seeds)
                 QTest::addRow("%s seed %u", qPrintable(p.name), seed)

@@ -108,9 +108,9 @@ TEST(CommandLine, OnlyALoweredZoomIsTold) {
     for (const Case& c : cases) {
         const frame::SettledZoom settled =
             frame::settleZoom(u"Delen"_s, parse(c.zoom), delen, c.frame, c.available);
-        const std::string where = (c.zoom.join(u' ') + u" on %1x%2"_s.arg(c.available.width())
-                                                            .arg(c.available.height()))
-                                      .toStdString();
+        const std::string where =
+            (c.zoom.join(u' ') + u" on %1x%2"_s.arg(c.available.width()).arg(c.available.height()))
+                .toStdString();
         EXPECT_DOUBLE_EQ(settled.factor, c.factor) << where;
         EXPECT_EQ(settled.line, c.line) << where; // once: one line, or none
     }

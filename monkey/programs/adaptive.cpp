@@ -94,8 +94,7 @@ Program remembering(const Program& base, const frame::Ladder& ladder, const QStr
         if (read.rungs.value(kOther) != kOtherRung) return u"the other program's level is lost"_s;
         const auto* climb = w.findChild<frame::AdaptivePractice*>();
         if (climb && read.rungs.contains(name) && read.rungs.value(name) != climb->rung())
-            return u"the file remembers level %1, the window shows %2"_s
-                .arg(read.rungs.value(name))
+            return u"the file remembers level %1, the window shows %2"_s.arg(read.rungs.value(name))
                 .arg(climb->rung());
         return invariant(w, f);
     };
