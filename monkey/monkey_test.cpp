@@ -60,9 +60,10 @@ class MonkeyTest : public QObject {
 
     void addProgramRows() {
         QTest::addColumn<QString>("program");
+        // An option's variant has the same settings fields as its program's own row.
         for (const Program& p : programs())
-            if (replay.program.isEmpty() ||
-                p.name.compare(replay.program, Qt::CaseInsensitive) == 0)
+            if (replay.program.isEmpty() ? !p.optionVariant
+                                         : p.name.compare(replay.program, Qt::CaseInsensitive) == 0)
                 QTest::newRow(qPrintable(p.name)) << p.name;
     }
 
