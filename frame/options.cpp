@@ -599,6 +599,16 @@ double fittingZoom(QSize window, QSize frame, QSize available, double largest) {
     return best / 100.0;
 }
 
+SettledZoom settleZoom(const QString& program, const Options& options, QSize window, QSize frame,
+                       QSize available) {
+    const double asked = options.zoom.value_or(1);
+    const double fitting =
+        fittingZoom(window, frame, available, options.zoomFit ? kLargestZoom : asked);
+    if (!options.zoomFit && fitting < asked)
+        return {fitting, zoomLoweredText(program, options.zoomText, fitting)};
+    return {fitting, {}};
+}
+
 QString settingsListText(const QString& program, const QList<Setting>& settings) {
     QString t = u"Instellingen van %1 (in te stellen met --set NAAM=WAARDE):\n\n"_s.arg(program);
     for (const Setting& s : settings) {

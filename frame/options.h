@@ -139,6 +139,15 @@ QString versionInCaption(const QString& caption);
 // A window that does not fit even at kSmallestZoom gets kSmallestZoom.
 double fittingZoom(QSize window, QSize frame, QSize available, double largest = kLargestZoom);
 
+// --zoom once the screen is measured: the factor the window gets, and the line that says the
+// factor asked for was lowered to it (empty when that factor fits, and always for fit).
+struct SettledZoom {
+    double factor = 1;
+    QString line;
+};
+SettledZoom settleZoom(const QString& program, const Options& options, QSize window, QSize frame,
+                       QSize available);
+
 // The suite's version, from the build ("1.0").
 QString suiteVersion();
 

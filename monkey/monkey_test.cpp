@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -59,9 +60,10 @@ class MonkeyTest : public QObject {
 
     void addProgramRows() {
         QTest::addColumn<QString>("program");
+        // An option's variant has the same settings fields as its program's own row.
         for (const Program& p : programs())
-            if (replay.program.isEmpty() ||
-                p.name.compare(replay.program, Qt::CaseInsensitive) == 0)
+            if (replay.program.isEmpty() ? !p.optionVariant
+                                         : p.name.compare(replay.program, Qt::CaseInsensitive) == 0)
                 QTest::newRow(qPrintable(p.name)) << p.name;
     }
 
@@ -254,20 +256,29 @@ private Q_SLOTS:
     void randomEventsKeepEveryInvariant_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("events");
         for (const Program& p : programs()) {
             if (!replay.program.isEmpty() &&
                 p.name.compare(replay.program, Qt::CaseInsensitive) != 0)
                 continue;
-            for (std::uint32_t seed : replay.seeds)
-                QTest::addRow("%s seed %u", qPrintable(p.name), seed) << p.name << uint(seed);
+            // An option's variant: half the seeds, half the events (a replayed run: all of it).
+            const bool replayed = !replay.program.isEmpty();
+            const bool shared = p.optionVariant && !replayed;
+            const auto seeds =
+                shared ? replay.seeds.mid(0, (replay.seeds.size() + 1) / 2) : replay.seeds;
+            const int events = shared ? std::max(1, replay.events / 2) : replay.events;
+            for (std::uint32_t seed : seeds)
+                QTest::addRow("%s seed %u", qPrintable(p.name), seed)
+                    << p.name << uint(seed) << events;
         }
     }
     void randomEventsKeepEveryInvariant() {
         QFETCH(QString, program);
         QFETCH(uint, seed);
+        QFETCH(int, events);
         QElapsedTimer took;
         took.start();
-        const RunResult r = run(*findProgram(program), seed, replay.events, replay.verbose);
+        const RunResult r = run(*findProgram(program), seed, events, replay.verbose);
         qInfo("%s in %.1f s", qPrintable(r.summary), took.elapsed() / 1000.0);
         if (!r.passed) std::fprintf(stderr, "\n%s\n\n", qPrintable(r.message)); // in full
         QVERIFY2(r.passed, qPrintable(r.message.section(u'\n', 0, 0)));

@@ -2,6 +2,8 @@
 
 #include "programs/entries.h"
 
+#include "look.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -47,6 +49,26 @@ QString Fakes::desktopDir() const {
     return folder.filePath(u"desktop"_s);
 }
 
+void Fakes::useAccessibleLook() {
+    look_ = true;
+    frame::setAccessibleLook(true);
+}
+
+QString Fakes::useDataFolder() {
+    const QString data = folder.filePath(u"data"_s);
+    if (!dataHome_) {
+        dataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    }
+    return data;
+}
+
+Fakes::~Fakes() {
+    if (look_) frame::setAccessibleLook(false);
+    if (dataHome_ && dataHome_->isEmpty()) qunsetenv("XDG_DATA_HOME");
+    if (dataHome_ && !dataHome_->isEmpty()) qputenv("XDG_DATA_HOME", *dataHome_);
+}
+
 const std::vector<Program>& programs() {
     static const std::vector<Program> table = [] {
         std::vector<Program> all = {
@@ -55,6 +77,8 @@ const std::vector<Program>& programs() {
         };
         for (Program& p : lockedPrograms()) all.push_back(std::move(p));
         for (Program& p : adaptivePrograms()) all.push_back(std::move(p));
+        for (Program& p : rememberingPrograms()) all.push_back(std::move(p));
+        for (Program& p : accessiblePrograms()) all.push_back(std::move(p));
         return all;
     }();
     return table;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPrinter;
@@ -57,6 +58,16 @@ struct Fakes {
     QTemporaryDir folder; // the menu's installation and desktop folders live here
     QString installDir() const;
     QString desktopDir() const;
+    // A row's option that holds for the whole process while its window lives: the accessible
+    // look, and the user's data folder (where --remember keeps its file) moved into `folder`.
+    // Each is switched on once and undone when the run ends.
+    void useAccessibleLook();
+    QString useDataFolder(); // the data folder
+    ~Fakes();
+
+private:
+    bool look_ = false;
+    std::optional<QByteArray> dataHome_; // the environment's value, to put back
 };
 
 struct Program {
@@ -67,6 +78,9 @@ struct Program {
     std::function<QString(QWidget& window, const Fakes&)> invariant = {};
     // The right answer for the focused control, or empty when the program cannot tell.
     std::function<QString(QWidget& window, QWidget* focus)> answer = {};
+    // A run of an option's variant has to show what the option adds, not the program again (its
+    // own rows play that): it is played from fewer seeds, with fewer events each.
+    bool optionVariant = false;
 };
 
 const std::vector<Program>& programs();

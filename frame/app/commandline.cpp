@@ -201,11 +201,10 @@ void CommandLine::fitZoom(QSize window, bool frameless) {
     // they are only known once the window is shown, so this leaves room for a usual frame.
     const bool framed = !frameless && QGuiApplication::platformName() != u"offscreen"_s;
     const QSize frame = framed ? kAssumedWindowFrame : QSize(0, 0);
-    const double largest = options_.zoomFit ? kLargestZoom : zoom_;
-    const double fitting = fittingZoom(window, frame, screen->availableGeometry().size(), largest);
-    if (!options_.zoomFit && fitting < zoom_)
-        print(stderr, zoomLoweredText(program_, options_.zoomText, fitting));
-    zoom_ = fitting;
+    const SettledZoom settled =
+        settleZoom(program_, options_, window, frame, screen->availableGeometry().size());
+    if (!settled.line.isEmpty()) print(stderr, settled.line);
+    zoom_ = settled.factor;
     // Qt's scale factor, which the environment gives only before the application object is
     // made, set in place; the desktop's own factor stays the base the zoom multiplies.
     if (zoom_ != 1) QHighDpiScaling::setGlobalFactor(zoom_ * desktopFactor());

@@ -133,6 +133,29 @@ TEST(AdaptiveClimb, ATimedRunMovesOnlyAtResetFromItsResult) {
     EXPECT_EQ(climb.scored(0, 10), 2);
 }
 
+// A start rung off the ladder (a remembered level from an older ladder, or edited by hand) is
+// the nearest rung on it: the top rung from above, the first from below.
+TEST(AdaptiveClimb, StartsOnTheLadderWhateverItIsGiven) {
+    EXPECT_EQ(frame::Climb(8, 5, 12).rung(), 8);
+    EXPECT_EQ(frame::Climb(8, 5, 99).rung(), 8);
+    EXPECT_EQ(frame::Climb(8, 5, 0).rung(), 1);
+    frame::Climb above(8, 5, 12);
+    for (int task = 1; task <= 4; ++task) EXPECT_FALSE(above.scored(0, 1));
+    EXPECT_EQ(above.scored(0, 1), 7); // a unit all wrong: one rung below the top
+}
+
+// The tasks scored before a timed run are not part of a unit after it: the run's result is one
+// unit, and the count of tasks starts afresh after RESET.
+TEST(AdaptiveClimb, TasksBeforeATimedRunDoNotCountWithTheTasksAfterIt) {
+    frame::Climb climb(8, 5, 4);
+    for (int task = 1; task <= 4; ++task) EXPECT_FALSE(climb.scored(0, 1)); // 0 of 4, no unit
+    climb.runStarted();
+    climb.runResult(7, 10); // 70 %: the level stays
+    EXPECT_FALSE(climb.runReset());
+    EXPECT_FALSE(climb.scored(1, 1)); // one right answer: not a unit of 1 of 5 right
+    EXPECT_EQ(climb.rung(), 4);
+}
+
 TEST(AdaptiveMemory, KeepsRungsPerProgramAndReadsThemBack) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"rekenen/niveaus.txt"_s);

@@ -24,13 +24,18 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -221,14 +226,84 @@ frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung,
 }
 
 // The program's command line, as main() gets it.
-std::unique_ptr<frame::CommandLine> commandLine(QList<QByteArray> arguments) {
-    arguments.prepend("Splitsen");
+std::unique_ptr<frame::CommandLine> commandLine(QList<QByteArray> arguments,
+                                                const QByteArray& program = "Splitsen") {
+    arguments.prepend(program);
     std::vector<char*> argv;
     for (QByteArray& a : arguments) argv.push_back(a.data());
-    return std::make_unique<frame::CommandLine>(int(argv.size()), argv.data(), u"Splitsen"_s);
+    return std::make_unique<frame::CommandLine>(int(argv.size()), argv.data(),
+                                                QString::fromLatin1(program));
 }
 
+// The user's data folder moved to a folder of the test's own while it lives.
+class DataFolder {
+public:
+    DataFolder() : previous_(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+    }
+    ~DataFolder() {
+        if (previous_.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", previous_);
+    }
+    QString levelsFile() const { return dir_.filePath(u"rekenen/niveaus.txt"_s); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+// What the process writes to standard error while it lives.
+class StandardError {
+public:
+    StandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        file_.open();
+        const int written = ::open(QFile::encodeName(file_.fileName()).constData(), O_WRONLY);
+        ::dup2(written, 2);
+        ::close(written);
+    }
+    ~StandardError() { restore(); }
+    QString text() {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One start of a program with --adaptive --remember: the level it starts on, the units of work
+// the pupil then does (right or wrong), and the level that leaves.
+struct RememberedStart {
+    QString program;
+    int startRung;
+    QList<bool> units;
+    int endRung;
+};
+using RememberedStarts = QList<RememberedStart>;
+
+const QByteArray kLevelsHeader = "# Rekenen: bereikte niveaus (--adaptive --remember)\n";
+
 } // namespace
+
+Q_DECLARE_METATYPE(RememberedStarts)
 
 class AdaptiveWindowsTest : public QObject {
     Q_OBJECT
@@ -372,6 +447,78 @@ private Q_SLOTS:
             qunsetenv("XDG_DATA_HOME");
         else
             qputenv("XDG_DATA_HOME", previous);
+    }
+
+    // The levels file of several programs, as the README describes it: each program's moves
+    // keep the others' levels; a level above the ladder starts on the top rung, and a damaged
+    // file is ignored, each with one line on standard error; the file changes only when a level
+    // moves (a damaged one is then replaced).
+    void theLevelsFileKeepsEveryProgramsLevel_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<RememberedStarts>("starts");
+        QTest::addColumn<QStringList>("lines"); // what each line on standard error names
+        QTest::addColumn<frame::RememberedRungs>("after");
+        QTest::newRow("each program's move keeps the others' levels")
+            << kLevelsHeader + "Breuken=6\nHonderdveld=2\n"
+            << RememberedStarts{{u"Splitsen"_s, 1, {true}, 2},
+                                {u"Honderdveld"_s, 2, {true}, 3},
+                                {u"Splitsen"_s, 2, {false}, 1}}
+            << QStringList{}
+            << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Honderdveld"_s, 3}, {u"Splitsen"_s, 1}};
+        QTest::newRow("a level above the ladder starts on the top rung")
+            << kLevelsHeader + "Splitsen=12\nBreuken=6\n"
+            << RememberedStarts{{u"Splitsen"_s, 8, {}, 8}, {u"Splitsen"_s, 8, {false}, 7}}
+            << QStringList{u"Splitsen: het onthouden niveau 12"_s,
+                           u"Splitsen: het onthouden niveau 12"_s}
+            << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Splitsen"_s, 7}};
+        QTest::newRow("a damaged file is ignored, then replaced by a move")
+            << QByteArray("Splitsen=4\nHonderdveld=") // no header, cut off
+            << RememberedStarts{{u"Splitsen"_s, 1, {}, 1}, {u"Splitsen"_s, 1, {true}, 2}}
+            << QStringList{u"Splitsen: het bestand met bereikte niveaus"_s,
+                           u"Splitsen: het bestand met bereikte niveaus"_s}
+            << frame::RememberedRungs{{u"Splitsen"_s, 2}};
+    }
+    void theLevelsFileKeepsEveryProgramsLevel() {
+        QFETCH(QByteArray, before);
+        QFETCH(RememberedStarts, starts);
+        QFETCH(QStringList, lines);
+        QFETCH(frame::RememberedRungs, after);
+        const DataFolder data;
+        const QString file = data.levelsFile();
+        if (!before.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(before);
+        }
+        QString printed;
+        for (const RememberedStart& start : starts) {
+            const QByteArray was = contents(file);
+            const auto o = open(start.program);
+            StandardError error;
+            QVERIFY(!commandLine({"--adaptive", "--remember"}, start.program.toLatin1())
+                         ->applyTo(*o->window, o->groups, o->ladder));
+            printed += error.text();
+            auto* climb = o->window->findChild<frame::AdaptivePractice*>();
+            QVERIFY(climb);
+            QCOMPARE(climb->rung(), start.startRung);
+            QVERIFY(o->window->windowTitle().endsWith(
+                u" - niveau %1 van %2"_s.arg(start.startRung).arg(o->ladder.size())));
+            for (const bool right : start.units) {
+                const int rung = climb->rung();
+                o->unit(right);
+                QTRY_VERIFY(climb->rung() != rung);
+            }
+            QCOMPARE(climb->rung(), start.endRung);
+            if (start.endRung == start.startRung) QCOMPARE(contents(file), was); // left alone
+        }
+        const QStringList said = printed.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(said.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(said[i].startsWith(lines[i]), qPrintable(said[i]));
+        const frame::RememberedRead read = frame::readRememberedRungs(file, u"Splitsen"_s);
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        QCOMPARE(read.rungs, after);
     }
 
     // --lock with --adaptive holds the timer's minutes too.

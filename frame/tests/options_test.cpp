@@ -83,6 +83,39 @@ TEST(CommandLine, FittingZoomIsTheLargestThatFits) {
     EXPECT_DOUBLE_EQ(frame::fittingZoom({429, 467}, {0, 0}, {1920, 1080}), 2.31);
 }
 
+// A factor asked for is lowered only when the window does not fit at it, and only then one line
+// says so: Delen (887 x 647) offscreen (no frame), at exactly twice its size and one pixel less.
+TEST(CommandLine, OnlyALoweredZoomIsTold) {
+    const QSize delen(887, 647);
+    struct Case {
+        QStringList zoom;
+        QSize frame, available;
+        double factor;
+        QString line;
+    };
+    const QString lowered =
+        u"Delen: --zoom 2 past niet op dit scherm; het venster komt %1 keer zo groot.\n"_s;
+    const Case cases[] = {
+        {{u"--zoom"_s, u"2"_s}, {0, 0}, {1774, 1294}, 2.0, {}}, // just fits: nothing said
+        {{u"--zoom"_s, u"2"_s}, {0, 0}, {4000, 3000}, 2.0, {}},
+        {{u"--zoom"_s, u"2"_s}, {0, 0}, {1773, 1294}, 1.99, lowered.arg(u"1,99"_s)},
+        {{u"--zoom"_s, u"2"_s}, {0, 0}, {1774, 1293}, 1.99, lowered.arg(u"1,99"_s)},
+        {{u"--zoom"_s, u"2"_s}, {8, 40}, {1366, 768}, 1.12, lowered.arg(u"1,12"_s)},
+        {{u"--zoom"_s, u"1,5"_s}, {8, 40}, {1920, 1080}, 1.5, {}},
+        // fit asks for no factor: whatever it gets is not a lowered one.
+        {{u"--zoom"_s, u"fit"_s}, {8, 40}, {1366, 768}, 1.12, {}},
+    };
+    for (const Case& c : cases) {
+        const frame::SettledZoom settled =
+            frame::settleZoom(u"Delen"_s, parse(c.zoom), delen, c.frame, c.available);
+        const std::string where =
+            (c.zoom.join(u' ') + u" on %1x%2"_s.arg(c.available.width()).arg(c.available.height()))
+                .toStdString();
+        EXPECT_DOUBLE_EQ(settled.factor, c.factor) << where;
+        EXPECT_EQ(settled.line, c.line) << where; // once: one line, or none
+    }
+}
+
 // The options Qt reads itself stay Qt's: they are neither refused nor read as ours.
 TEST(CommandLine, LeavesQtsOwnOptionsToQt) {
     const frame::Options o =

@@ -21,6 +21,11 @@ Program rekenenProgram();
 std::vector<Program> lockedPrograms();
 // Each exercise program again, started with --adaptive.
 std::vector<Program> adaptivePrograms();
+// Each exercise program again, started with --adaptive --remember: its levels file is real, in a
+// data folder of the run's own.
+std::vector<Program> rememberingPrograms();
+// Every program again, started with --accessible.
+std::vector<Program> accessiblePrograms();
 
 // The worksheet programs: the shared frame with the run's clock and random source, and the fake
 // printer behind the printer image.
