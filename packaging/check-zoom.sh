@@ -28,9 +28,19 @@ else
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
   self=$(readlink -f "$0")
   run() { # screen size, scenario, arguments
-    local screen=$1
+    local screen=$1 said="$work/said"
     shift
-    xvfb-run -a -s "-screen 0 ${screen}x24" bash "$self" --inside "$@"
+    # A virtual screen that could not be reached (xvfb-run -a on a loaded machine) is tried once
+    # more; any other failure fails at once.
+    for try in 1 2; do
+      if xvfb-run -a -s "-screen 0 ${screen}x24" bash "$self" --inside "$@" 2>"$said"; then
+        cat "$said" >&2
+        return 0
+      fi
+      cat "$said" >&2
+      grep -q 'could not connect to display' "$said" && [ "$try" = 1 ] || exit 1
+      echo "the virtual screen could not be reached: once more" >&2
+    done
   }
   # Delen's window is 887 x 647 (its layout); the menu's 429 x 467.
   run 3840x2160 menu-starts 2 1 1774x1294
