@@ -40,6 +40,7 @@ function(rekenen_program program)
     target_link_libraries(${name}_window PUBLIC ${name}_worksheet frame_sheetwindow)
   endif()
 
+  set_property(GLOBAL APPEND PROPERTY REKENEN_PROGRAMS ${program})
   set_property(GLOBAL APPEND PROPERTY REKENEN_WINDOW_LIBRARIES ${name}_window)
   if(P_WORKSHEET)
     set_property(GLOBAL APPEND PROPERTY REKENEN_SHEET_WINDOW_LIBRARIES ${name}_window)
@@ -83,4 +84,40 @@ function(rekenen_window_libraries var)
     get_property(libraries GLOBAL PROPERTY REKENEN_WINDOW_LIBRARIES)
   endif()
   set(${var} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# rekenen_program_list(<file> TYPE <C++ type> FUNCTION <qualified name> HEADER <pattern>
+#                      ENTRY <pattern> [INCLUDES <headers>])
+# Writes the source <file> that defines `const std::vector<TYPE>& FUNCTION()`: one ENTRY for each
+# program declared so far, in the order the programs were added, with each program's HEADER
+# included. In the patterns `@program@` stands for the program's folder ("delen") and `@Program@`
+# for its name ("Delen"). A target that takes every program (the tests, the random pupil, the
+# benches) compiles the file, so that no list of programs is written out by hand.
+function(rekenen_program_list file)
+  cmake_parse_arguments(L "" "TYPE;FUNCTION;HEADER;ENTRY" "INCLUDES" ${ARGN})
+  get_property(programs GLOBAL PROPERTY REKENEN_PROGRAMS)
+  set(includes "")
+  foreach(header IN LISTS L_INCLUDES)
+    string(APPEND includes "#include \"${header}\"\n")
+  endforeach()
+  set(entries "")
+  foreach(program IN LISTS programs)
+    string(TOLOWER "${program}" folder)
+    string(REPLACE "@program@" "${folder}" header "${L_HEADER}")
+    string(REPLACE "@Program@" "${program}" header "${header}")
+    string(APPEND includes "#include \"${header}\"\n")
+    string(REPLACE "@program@" "${folder}" entry "${L_ENTRY}")
+    string(REPLACE "@Program@" "${program}" entry "${entry}")
+    string(APPEND entries "        ${entry},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT "// Made by rekenen_program_list() from the programs of the build: edit no line here.
+${includes}
+#include <vector>
+
+const std::vector<${L_TYPE}>& ${L_FUNCTION}() {
+    static const std::vector<${L_TYPE}> list{
+${entries}    };
+    return list;
+}
+" @ONLY)
 endfunction()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -396,6 +397,7 @@ public:
         : program_(program), seed_(seed), events_(events), verbose_(verbose), engine_(seed),
           fakes_(seed) {}
     RunResult go();
+    void savePicture(const QString& moment) const;
 
 private:
     // Random choices.
@@ -1093,6 +1095,16 @@ void Run::closeWindow() {
     target->close();
 }
 
+// With MONKEY_PICTURES=<folder>, the window as drawn is kept as <row>-<seed>-<moment>.png: two
+// builds that should draw the same can then be compared picture by picture.
+void Run::savePicture(const QString& moment) const {
+    const QString folder = qEnvironmentVariable("MONKEY_PICTURES");
+    if (folder.isEmpty() || !window_ || !window_->isVisible()) return;
+    QDir().mkpath(folder);
+    window_->grab().save(
+        QDir(folder).filePath(u"%1-%2-%3.png"_s.arg(program_.name).arg(seed_).arg(moment)));
+}
+
 RunResult Run::go() {
     elsewhere_ = std::make_unique<QWidget>();
     elsewhere_->setObjectName(u"Elsewhere"_s);
@@ -1115,6 +1127,7 @@ RunResult Run::go() {
 
     note(u"open the window"_s);
     makeWindow();
+    savePicture(u"open"_s);
     QString broken = check();
     for (index_ = 1; index_ <= events_ && broken.isEmpty(); ++index_) {
         busy_.start();
@@ -1132,6 +1145,7 @@ RunResult Run::go() {
         }
     }
     Watchdog::instance().disarm();
+    savePicture(u"end"_s);
     qInstallMessageHandler(previousHandler);
     runWarnings = nullptr;
     result_.events = index_ - 1;

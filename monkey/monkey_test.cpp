@@ -2,6 +2,7 @@
 // settings field under its extreme values.
 //
 // Replay one run: MONKEY_PROGRAM=<name> MONKEY_SEED=<seed> [MONKEY_EVENTS=<n>] [MONKEY_VERBOSE=1]
+// [MONKEY_PICTURES=<folder>]
 // monkey_tests randomEventsKeepEveryInvariant
 #include "monkey.h"
 
