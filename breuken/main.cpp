@@ -1,9 +1,6 @@
-#include "ladder.h"
 #include "program.h"
-#include "window.h"
+#include "runprogram.h"
 
 int main(int argc, char** argv) {
-    return frame::runExerciseProgram<breuken::TForm1>(
-        argc, argv,
-        {QStringLiteral("Breuken"), QStringLiteral("GeheleGetallen=off"), breuken::ladder()});
+    return frame::runProgram(argc, argv, breuken::program());
 }

@@ -1,8 +1,6 @@
-#include "ladder.h"
 #include "program.h"
-#include "window.h"
+#include "runprogram.h"
 
 int main(int argc, char** argv) {
-    return frame::runExerciseProgram<delen::TForm1>(
-        argc, argv, {QStringLiteral("Delen"), QStringLiteral("Term2=5"), delen::ladder()});
+    return frame::runProgram(argc, argv, delen::program());
 }

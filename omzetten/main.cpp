@@ -1,8 +1,6 @@
-#include "ladder.h"
 #include "program.h"
-#include "window.h"
+#include "runprogram.h"
 
 int main(int argc, char** argv) {
-    return frame::runExerciseProgram<omzetten::TForm1>(
-        argc, argv, {QStringLiteral("Omzetten"), QStringLiteral("Gram=on"), omzetten::ladder()});
+    return frame::runProgram(argc, argv, omzetten::program());
 }

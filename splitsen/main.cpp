@@ -1,12 +1,6 @@
-#include "ladder.h"
 #include "program.h"
-#include "texts.h"
-#include "window.h"
+#include "runprogram.h"
 
 int main(int argc, char** argv) {
-    // The desktop shows the application title; the window keeps its own caption.
-    frame::ProgramStart start(QStringLiteral("Splitsen"), QStringLiteral("MaxSplitsgetal=10"));
-    start.ladder = splitsen::ladder();
-    start.applicationTitle = splitsen::kApplicationTitle;
-    return frame::runExerciseProgram<splitsen::TForm1>(argc, argv, start);
+    return frame::runProgram(argc, argv, splitsen::program());
 }

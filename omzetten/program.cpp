@@ -1,0 +1,23 @@
+#include "program.h"
+
+#include "ladder.h"
+#include "texts.h"
+#include "window.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace omzetten {
+
+const frame::ProgramRecord& program() {
+    static const frame::ProgramRecord record{
+        .name = u"Omzetten"_s,
+        .caption = kCaption,
+        .presetExample = u"Gram=on"_s,
+        .ladder = ladder(),
+        .clientSize = TForm1::kClientSize,
+        .makeWindow = frame::makeWindowOf<TForm1>,
+    };
+    return record;
+}
+
+} // namespace omzetten
