@@ -23,7 +23,7 @@ case "$purpose" in
   package) packages+=(dpkg-dev file) ;;
   test)
     packages+=(
-      dpkg-dev file
+      dpkg-dev file ccache
       googletest libgtest-dev libbenchmark-dev
       poppler-utils locales
       clang libclang-rt-14-dev

@@ -5,28 +5,30 @@
 # test is left out here: it tests the install rules only, in a build of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/phases.sh
 repo=$(pwd)
 jobs=$(nproc)
 fuzz_seconds=${REKENEN_FUZZ_SECONDS:-30}
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
-echo "== sanitizer build and tests"
-cmake -S . -B build-asan -G Ninja \
+phase "sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launcher" \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 $sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
     -DREKENEN_TESTS=ON -DREKENEN_BENCH=OFF -DREKENEN_FUZZ=OFF \
     -DREKENEN_SUPERBUILD_TEST=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
+phase "sanitizer tests"
 # Leak detection is on. Qt (offscreen, fonts, print dialog) frees what it allocates at exit in
 # these tests, so no suppressions are needed; a leak report is ours to mend.
 ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== fuzz build and short runs (${fuzz_seconds}s each)"
-cmake -S . -B build-fuzz -G Ninja \
+phase "fuzz build"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launcher" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
@@ -35,8 +37,9 @@ targets=$(sed -n 's/^rekenen_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j "$jobs" --target $targets
 
+phase "fuzz runs (${fuzz_seconds}s each)"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; phases_report' EXIT
 for target in $targets; do
     echo "-- $target"
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
