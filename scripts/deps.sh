@@ -16,6 +16,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-translations-l10n fonts-liberation fonts-dejavu-core
+  libqt6sql6-sqlite
 )
 case "$purpose" in
   run) ;;
