@@ -10,8 +10,8 @@ set -euo pipefail
 purpose=${1:-run}
 
 # Building and running: the compiler and build tools, Qt, fontconfig (read at start-up), and what
-# the programs need at run time without linking to it: Qt's Dutch translations and the Liberation
-# fonts.
+# the programs need at run time without linking to it: Qt's Dutch translations, the Liberation
+# fonts and Qt's SQLite driver (the results log).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
