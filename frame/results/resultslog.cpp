@@ -165,6 +165,10 @@ bool ResultsLog::openFile() {
         case Kind::Ours:
             break;
         }
+        // SQLite would open a file it cannot write for reading alone, and fail only at the first
+        // unit; its journal needs the folder.
+        if (!QFileInfo(path_).isWritable() || !QFileInfo(folder).isWritable())
+            return fail(unwritable), false;
         // A file copied in, or made by hand, is made owner only too.
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         open_ = true;

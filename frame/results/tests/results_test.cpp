@@ -230,15 +230,20 @@ TEST(ResultsLog, APlaceThatCannotBeWrittenGivesOneLine) {
     EXPECT_FALSE(nowhere.add(unit(kToday)));
     EXPECT_FALSE(nowhere.problem().contains(u'\n'));
 
-    // A read-only folder (root writes anyway: then there is nothing to see).
+    // A read-only home, with a log and without (root writes anyway: then there is nothing to see).
     const QString locked = dir.filePath(u"alleen-lezen"_s);
-    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString kept = locked + u"/resultaten.sqlite"_s;
+    ASSERT_TRUE(ResultsLog(kept, kToday).add(unit(kToday)));
+    const QByteArray keptBytes = bytesOf(kept);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     if (::geteuid() != 0) {
-        ResultsLog log(locked + u"/resultaten.sqlite"_s, kToday);
-        EXPECT_FALSE(log.canWrite());
-        EXPECT_TRUE(log.problem().contains(u"kan niet geschreven worden"_s))
-            << qPrintable(log.problem());
+        for (const QString& path : {kept, locked + u"/nieuw.sqlite"_s}) {
+            ResultsLog log(path, kToday);
+            EXPECT_FALSE(log.canWrite()) << qPrintable(path);
+            EXPECT_TRUE(log.problem().contains(u"kan niet geschreven worden"_s))
+                << qPrintable(log.problem());
+        }
+        EXPECT_EQ(bytesOf(kept), keptBytes);
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
