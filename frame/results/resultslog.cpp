@@ -51,7 +51,15 @@ bool run(const QSqlDatabase& db, const QString& sql, const QVariantList& values 
     return run(query, sql, values);
 }
 
-enum class Kind { Ours, Empty, Newer, Foreign, Damaged };
+// Busy: another program kept the file locked longer than the busy timeout, or the disk failed:
+// nothing to say about the file itself.
+enum class Kind { Ours, Empty, Newer, Foreign, Damaged, Busy };
+
+// Only SQLite's own verdicts on the file make it damaged (SQLITE_CORRUPT, SQLITE_NOTADB).
+Kind failedWith(const QSqlQuery& query) {
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    return code == 11 || code == 26 ? Kind::Damaged : Kind::Busy;
+}
 
 // Whether the file begins as every SQLite database does. An empty file is a database not yet
 // written.
@@ -66,17 +74,19 @@ bool looksLikeSqlite(const QString& path) {
 // per start: the log is small).
 Kind kindOf(const QSqlDatabase& db, bool check) {
     QSqlQuery q(db);
-    if (!run(q, u"PRAGMA application_id"_s) || !q.next()) return Kind::Damaged;
+    if (!run(q, u"PRAGMA application_id"_s) || !q.next()) return failedWith(q);
     const int id = q.value(0).toInt();
-    if (!run(q, u"PRAGMA user_version"_s) || !q.next()) return Kind::Damaged;
+    if (!run(q, u"PRAGMA user_version"_s) || !q.next()) return failedWith(q);
     const int version = q.value(0).toInt();
-    if (!run(q, u"SELECT count(*) FROM sqlite_schema"_s) || !q.next()) return Kind::Damaged;
+    if (!run(q, u"SELECT count(*) FROM sqlite_schema"_s) || !q.next()) return failedWith(q);
     const int objects = q.value(0).toInt();
     if (id != kApplicationId)
         return id == 0 && version == 0 && objects == 0 ? Kind::Empty : Kind::Foreign;
     if (version > kSchemaVersion) return Kind::Newer;
-    if (check && (!run(q, u"PRAGMA quick_check"_s) || !q.next() || q.value(0).toString() != u"ok"))
-        return Kind::Damaged;
+    if (check) {
+        if (!run(q, u"PRAGMA quick_check"_s) || !q.next()) return failedWith(q);
+        if (q.value(0).toString() != u"ok") return Kind::Damaged;
+    }
     return version == kSchemaVersion ? Kind::Ours : Kind::Empty;
 }
 
@@ -154,6 +164,8 @@ bool ResultsLog::openFile() {
             return fail(newerLine(path_)), false;
         case Kind::Foreign:
             return fail(foreignLine(path_)), false;
+        case Kind::Busy:
+            return fail(unwritable), false;
         case Kind::Damaged:
             if (attempt > 0) return fail(unwritable), false;
             close();
@@ -313,6 +325,7 @@ ReadResults readResults(const QString& path) {
                 read.problem = foreignLine(path);
                 break;
             case Kind::Damaged:
+            case Kind::Busy:
                 read.problem = unreadable;
                 break;
             case Kind::Ours: {

@@ -219,6 +219,31 @@ TEST(ResultsLog, ADamagedFileIsSetAsideAndANewLogStarted) {
     EXPECT_EQ(bytesOf(unreadable), broken);
 }
 
+// A log another program keeps locked past the busy timeout is not taken for a damaged one.
+TEST(ResultsLog, ALockedLogIsLeftInPlace) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"resultaten.sqlite"_s);
+    ASSERT_TRUE(ResultsLog(path, kToday).add(unit({2026, 12, 16})));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"BEGIN EXCLUSIVE"_s));
+        ResultsLog log(path, kToday);
+        EXPECT_FALSE(log.canWrite());
+        EXPECT_TRUE(log.problem().contains(u"kan niet geschreven worden"_s))
+            << qPrintable(log.problem());
+        q.exec(u"ROLLBACK"_s);
+    }
+    QSqlDatabase::removeDatabase(u"holder"_s);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"resultaten.sqlite"_s});
+    ResultsLog log(path, kToday);
+    EXPECT_TRUE(log.problem().isEmpty()) << qPrintable(log.problem());
+    EXPECT_TRUE(log.add(unit(kToday)));
+    EXPECT_EQ(daysIn(path), (QList<QDate>{QDate(2026, 12, 16), kToday}));
+}
+
 TEST(ResultsLog, APlaceThatCannotBeWrittenGivesOneLine) {
     QTemporaryDir dir;
     // A folder that is a file, even for root.
