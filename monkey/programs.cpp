@@ -1,14 +1,16 @@
 #include "programs.h"
 
-#include "programs/entries.h"
+#include "variants.h"
 
 #include "look.h"
+#include "programrecord.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,14 +73,24 @@ Fakes::~Fakes() {
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> table = [] {
-        std::vector<Program> all = {
-            delenProgram(),     breukenProgram(),     omzettenProgram(), splitsenProgram(),
-            kloklezenProgram(), honderdveldProgram(), rekenenProgram(),
-        };
-        for (Program& p : lockedPrograms()) all.push_back(std::move(p));
-        for (Program& p : adaptivePrograms()) all.push_back(std::move(p));
-        for (Program& p : rememberingPrograms()) all.push_back(std::move(p));
-        for (Program& p : accessiblePrograms()) all.push_back(std::move(p));
+        // Each exercise program's record with its row of the random pupil, in the suite's order.
+        std::vector<const ProgramRow*> rows;
+        for (const frame::ProgramRecord* record : frame::programs()) {
+            const auto row =
+                std::find_if(programRows().begin(), programRows().end(),
+                             [record](const ProgramRow& r) { return r.record == record; });
+            if (row == programRows().end())
+                qFatal("%s has no row of the random pupil", qPrintable(record->name));
+            rows.push_back(&*row);
+        }
+        std::vector<Program> all;
+        for (const ProgramRow* row : rows) all.push_back(exerciseProgram(*row));
+        all.push_back(menuProgram());
+        const std::vector<Program> own = all;
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(locked(own[i], *rows[i]));
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(adaptive(own[i], *rows[i]));
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(remembering(own[i], *rows[i]));
+        for (const Program& p : own) all.push_back(accessible(p));
         return all;
     }();
     return table;
