@@ -3,6 +3,7 @@
 #include "variants.h"
 
 #include "look.h"
+#include "menuitems.h"
 #include "programrecord.h"
 
 #include <QDate>
@@ -35,9 +36,11 @@ Fakes::Fakes(std::uint32_t seed)
     // The installed start file that the menu copies to the desktop.
     QFile setup(QDir(installDir()).filePath(u"Setup"_s));
     if (setup.open(QIODevice::WriteOnly)) setup.write(QByteArray("setup\0\x01\xff", 9));
-    // Some programs of the suite are installed, the others are not: the menu offers only these.
-    for (const QString& name : {u"Optellen"_s, u"Delen"_s, u"Splitsen"_s, u"Kloklezen"_s}) {
-        QFile program(QDir(installDir()).filePath(name));
+    // Some programs of the menu are installed, the others are not: the menu offers only these.
+    // Those of four of its buttons, in both columns: programs of this build and others.
+    const QList<rekenen::MenuButton>& buttons = rekenen::menuButtons();
+    for (qsizetype i : {qsizetype(0), qsizetype(3), buttons.size() - 2, buttons.size() - 1}) {
+        QFile program(QDir(installDir()).filePath(buttons[i].program));
         if (program.open(QIODevice::WriteOnly)) program.write("#!/bin/sh\n");
         program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
