@@ -6,19 +6,13 @@
 // monkey_tests randomEventsKeepEveryInvariant
 #include "monkey.h"
 
-#include "breuken/window.h"
 #include "controls.h"
-#include "delen/window.h"
-#include "honderdveld/window.h"
-#include "kloklezen/window.h"
-#include "omzetten/window.h"
-#include "splitsen/window.h"
+#include "randompupil.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -43,13 +37,6 @@ struct Change {
     std::function<void(QWidget& window, Pupil& pupil, Fakes& fakes)> apply;
 };
 
-// A change to a window of the given class.
-template <class Window, class F> Change on(F change) {
-    return {[change](QWidget& w, Pupil& pupil, Fakes& fakes) {
-        change(dynamic_cast<Window&>(w), pupil, fakes);
-    }};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -71,136 +58,15 @@ class MonkeyTest : public QObject {
 private Q_SLOTS:
     // The invariants see each broken state they are meant to see, and accept the states a pupil
     // can legitimately leave a window in.
+    // Each program's row of the random pupil brings the states of its window to tell apart.
     void invariantsTellBrokenStatesFromSoundOnes_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("complaint"); // empty: the state is sound
-        using Delen = delen::TForm1;
-        using Breuken = breuken::TForm1;
-        using Omzetten = omzetten::TForm1;
-        using Kloklezen = kloklezen::TForm1;
-        using Honderdveld = honderdveld::TForm1;
-
-        QTest::newRow("field being typed in holds a half number")
-            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes&) {
-                   pupil.click(w.Term1);
-                   pupil.type(u"1-"_s);
-               })
-            << QString();
-        QTest::newRow("field left holding a half number")
-            << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) {
-                   w.Term1->setText(u"1-"_s);
-                   w.answer(2)->setFocus();
-               })
-            << u"Term1"_s;
-        QTest::newRow("score label not whole")
-            << u"Delen"_s
-            << on<Delen>([](auto& w, Pupil&, Fakes&) { w.Panel2->Label6->setText(u"1,5"_s); })
-            << u"Label6"_s;
-        QTest::newRow("points above the maximum")
-            << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) { w.Panel2->ShowScore(11, 10); })
-            << u"11 points"_s;
-        QTest::newRow("result screen lowers the maximum")
-            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes& fakes) {
-                   // A timed run of one minute ends.
-                   pupil.click(w.TimerMinuten);
-                   pupil.type(u"1"_s);
-                   pupil.key(Qt::Key_Return, u"\r"_s);
-                   pupil.click(w.timedRun->Startknop);
-                   fakes.clock.advanceMs(61'000);
-                   w.timedRun->Timer1Timer();
-                   QVERIFY(w.timedRun->Panel3->isVisible());
-                   w.Panel2->ShowScore(11, 10);
-               })
-            << QString();
-        QTest::newRow("some rows marked") << u"Delen"_s << on<Delen>([](auto& w, Pupil&, Fakes&) {
-            w.mark(3)->setText(u"GOED"_s);
-        }) << u"1 of the 10 rows"_s;
-        QTest::newRow("checked points not the GOED rows")
-            << u"Delen"_s << on<Delen>([](auto& w, Pupil& pupil, Fakes&) {
-                   pupil.click(w.Kontroleer);
-                   w.score.PointsEarned += 1;
-               })
-            << u"GOED"_s;
-        QTest::newRow("row without a quotient")
-            << u"Delen"_s
-            << on<Delen>([](auto& w, Pupil&, Fakes&) { w.rows[4].term2->setText(u"0"_s); })
-            << u"no quotient"_s;
-        QTest::newRow("exercise number out of step")
-            << u"Splitsen"_s
-            << on<splitsen::TForm1>([](auto& w, Pupil&, Fakes&) { w.Reeksteller->setText(u"5"_s); })
-            << u"exercise number"_s;
-        QTest::newRow("row expecting another answer")
-            << u"Breuken"_s
-            << on<Breuken>([](auto& w, Pupil&, Fakes&) { w.ExpectedAnswerText[2] = u"-1"_s; })
-            << u"expects -1 instead"_s;
-        QTest::newRow("denominator 1") << u"Breuken"_s << on<Breuken>([](auto& w, Pupil&, Fakes&) {
-            w.rows[3].noemer->setText(u"1"_s);
-        }) << u"below the smallest"_s;
-        QTest::newRow("answer of another task")
-            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
-                   w.rows[2].doel->setText(u"femtometer"_s);
-               })
-            << u"row 3"_s;
-        QTest::newRow("prefix not ticked")
-            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
-                   // A kilometer task that no ticked box allows, with its right answer.
-                   w.rows[4].task->setText(u"1  kilometer"_s);
-                   w.rows[4].doel->setText(u"meter"_s);
-                   w.ExpectedAnswerText[4] = u"1000"_s;
-               })
-            << u"do not allow"_s;
-        QTest::newRow("centi unticked")
-            << u"Omzetten"_s << on<Omzetten>([](auto& w, Pupil&, Fakes&) {
-                   QCheckBox* centi = w.prefixBoxes[5];
-                   QSignalBlocker quiet(centi);
-                   centi->setChecked(false);
-               })
-            << u"Centi"_s;
-        QTest::newRow("every prefix ticked")
-            << u"Omzetten"_s
-            << on<Omzetten>([](auto& w, Pupil& pupil, Fakes&) { pupil.click(w.Label3); })
-            << QString();
-        QTest::newRow("clock: score panel not the score kept")
-            << u"Kloklezen"_s
-            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.Panel2->ShowScore(1, 1); })
-            << u"score panel shows"_s;
-        QTest::newRow("clock: hand not where its value puts it")
-            << u"Kloklezen"_s << on<Kloklezen>([](auto& w, Pupil&, Fakes&) {
-                   // The dial corrects the hour hand by the half hour; the box says it must not.
-                   w.Dial->setHand(kloklezen::Hand::Minute, 30);
-                   QSignalBlocker quiet(w.WijzerCorrectie);
-                   w.WijzerCorrectie->setChecked(false);
-               })
-            << u"hour hand is drawn"_s;
-        QTest::newRow("clock: countdown left running on the start screen")
-            << u"Kloklezen"_s
-            << on<Kloklezen>([](auto& w, Pupil&, Fakes&) { w.timedRun->countdown->start(60); })
-            << u"countdown is left running"_s;
-        QTest::newRow("mode field left holding no mode")
-            << u"Honderdveld"_s
-            << on<Honderdveld>([](auto& w, Pupil&, Fakes&) { w.Level->setText(u"7"_s); })
-            << u"Level"_s;
-        QTest::newRow("check held shows its colours")
-            << u"Honderdveld"_s << on<Honderdveld>([](auto& w, Pupil& pupil, Fakes&) {
-                   pupil.press(w.Controleer, QPoint(5, 5));
-               })
-            << QString();
-        QTest::newRow("points above the task count")
-            << u"Honderdveld"_s
-            << on<Honderdveld>([](auto& w, Pupil&, Fakes&) { w.score.PointsEarned = 5; })
-            << u"points of"_s;
-        QTest::newRow("a closed cell enabled in mode 4")
-            << u"Honderdveld"_s << on<Honderdveld>([](auto& w, Pupil& pupil, Fakes& fakes) {
-                   // Mode 4, which is sound, and then a closed cell made typable.
-                   pupil.click(w.Level);
-                   pupil.type(u"4"_s);
-                   pupil.key(Qt::Key_Return, u"\r"_s);
-                   const QString sound = checkInvariants(w, *findProgram(u"Honderdveld"_s), fakes);
-                   QVERIFY2(sound.isEmpty(), qPrintable(sound));
-                   w.Edit[w.Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
-               })
-            << u"mode 4"_s;
+        for (const ProgramRow& row : programRows())
+            for (const InvariantCase& c : row.invariantCases)
+                QTest::newRow(qPrintable(c.name))
+                    << row.record->name << Change{c.change} << c.complaint;
     }
     void invariantsTellBrokenStatesFromSoundOnes() {
         QFETCH(QString, program);

@@ -1,14 +1,17 @@
 #include "programs.h"
 
-#include "programs/entries.h"
+#include "variants.h"
 
 #include "look.h"
+#include "menuitems.h"
+#include "programrecord.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,9 +36,11 @@ Fakes::Fakes(std::uint32_t seed)
     // The installed start file that the menu copies to the desktop.
     QFile setup(QDir(installDir()).filePath(u"Setup"_s));
     if (setup.open(QIODevice::WriteOnly)) setup.write(QByteArray("setup\0\x01\xff", 9));
-    // Some programs of the suite are installed, the others are not: the menu offers only these.
-    for (const QString& name : {u"Optellen"_s, u"Delen"_s, u"Splitsen"_s, u"Kloklezen"_s}) {
-        QFile program(QDir(installDir()).filePath(name));
+    // Some programs of the menu are installed, the others are not: the menu offers only these.
+    // Those of four of its buttons, in both columns: programs of this build and others.
+    const QList<rekenen::MenuButton>& buttons = rekenen::menuButtons();
+    for (qsizetype i : {qsizetype(0), qsizetype(3), buttons.size() - 2, buttons.size() - 1}) {
+        QFile program(QDir(installDir()).filePath(buttons[i].program));
         if (program.open(QIODevice::WriteOnly)) program.write("#!/bin/sh\n");
         program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -71,14 +76,24 @@ Fakes::~Fakes() {
 
 const std::vector<Program>& programs() {
     static const std::vector<Program> table = [] {
-        std::vector<Program> all = {
-            delenProgram(),     breukenProgram(),     omzettenProgram(), splitsenProgram(),
-            kloklezenProgram(), honderdveldProgram(), rekenenProgram(),
-        };
-        for (Program& p : lockedPrograms()) all.push_back(std::move(p));
-        for (Program& p : adaptivePrograms()) all.push_back(std::move(p));
-        for (Program& p : rememberingPrograms()) all.push_back(std::move(p));
-        for (Program& p : accessiblePrograms()) all.push_back(std::move(p));
+        // Each exercise program's record with its row of the random pupil, in the suite's order.
+        std::vector<const ProgramRow*> rows;
+        for (const frame::ProgramRecord* record : frame::programs()) {
+            const auto row =
+                std::find_if(programRows().begin(), programRows().end(),
+                             [record](const ProgramRow& r) { return r.record == record; });
+            if (row == programRows().end())
+                qFatal("%s has no row of the random pupil", qPrintable(record->name));
+            rows.push_back(&*row);
+        }
+        std::vector<Program> all;
+        for (const ProgramRow* row : rows) all.push_back(exerciseProgram(*row));
+        all.push_back(menuProgram());
+        const std::vector<Program> own = all;
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(locked(own[i], *rows[i]));
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(adaptive(own[i], *rows[i]));
+        for (size_t i = 0; i < rows.size(); ++i) all.push_back(remembering(own[i], *rows[i]));
+        for (const Program& p : own) all.push_back(accessible(p));
         return all;
     }();
     return table;

@@ -1,8 +1,9 @@
 #pragma once
 // The windows the random-event runs drive, one entry each in programs(): a name, a factory that
 // makes the window with the run's fakes, and optionally an invariant of that program and a way to
-// type a right answer (so that runs also reach points earned). Each program's entry is made in a
-// file of its own in programs/.
+// type a right answer (so that runs also reach points earned). The entries are made from the
+// programs' records and their rows of the random pupil (randompupil.h), with the variants that
+// start a program with options (variants.h), and the start menu's.
 
 #include "clock.h"
 #include "printer.h"

@@ -1,12 +1,17 @@
-#include "entries.h"
+#include "breuken/tests/randompupil.h"
 
+#include "breuken/program.h"
 #include "breuken/window.h"
+#include "monkey/monkey.h"
 
 #include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace monkey {
+namespace breuken {
+
+using monkey::Fakes;
+using monkey::Pupil;
 
 namespace {
 
@@ -49,10 +54,35 @@ QString answer(QWidget& window, QWidget* focus) {
     return {};
 }
 
-} // namespace
-
-Program breukenProgram() {
-    return {u"Breuken"_s, sheetWindow<breuken::TForm1>, invariant, answer};
+// A change to the window.
+template <class F> auto on(F change) {
+    return [change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<TForm1&>(w), pupil, fakes);
+    };
 }
 
-} // namespace monkey
+// States the invariant must tell apart.
+QList<monkey::InvariantCase> invariantCases() {
+    return {
+        {u"row expecting another answer"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.ExpectedAnswerText[2] = u"-1"_s; }),
+         u"expects -1 instead"_s},
+        {u"denominator 1"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.rows[3].noemer->setText(u"1"_s); }),
+         u"below the smallest"_s},
+    };
+}
+
+} // namespace
+
+monkey::ProgramRow randomPupil() {
+    return {
+        .record = &program(),
+        .invariant = invariant,
+        .answer = answer,
+        .lockedPresets = {u"MaxNoemer=8"_s, u"Negatief=on"_s, u"TimerMinuten=1"_s},
+        .invariantCases = invariantCases(),
+    };
+}
+
+} // namespace breuken

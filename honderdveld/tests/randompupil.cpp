@@ -1,22 +1,25 @@
-#include "entries.h"
+#include "honderdveld/tests/randompupil.h"
 
+#include "honderdveld/program.h"
 #include "honderdveld/window.h"
+#include "monkey/monkey.h"
 #include "numbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace monkey {
+namespace honderdveld {
+
+using monkey::Fakes;
+using monkey::Pupil;
 
 namespace {
-
-std::unique_ptr<QWidget> make(Fakes& f) {
-    return std::make_unique<honderdveld::TForm1>(frame::Services{&f.clock, &f.random});
-}
 
 // The mode field holds a mode whenever it is not being typed in, and the board is that mode's:
 // modes 0..3 ten opened cells, one in each row, mode 4 one, each enabled and all others closed
@@ -108,10 +111,46 @@ QString answer(QWidget& window, QWidget* focus) {
     return QString::number(cell->number);
 }
 
-} // namespace
-
-Program honderdveldProgram() {
-    return {u"Honderdveld"_s, make, invariant, answer};
+// A change to the window.
+template <class F> auto on(F change) {
+    return [change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<TForm1&>(w), pupil, fakes);
+    };
 }
 
-} // namespace monkey
+// States the invariant must tell apart.
+QList<monkey::InvariantCase> invariantCases() {
+    return {
+        {u"mode field left holding no mode"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.Level->setText(u"7"_s); }), u"Level"_s},
+        {u"check held shows its colours"_s,
+         on([](TForm1& w, Pupil& pupil, Fakes&) { pupil.press(w.Controleer, QPoint(5, 5)); })},
+        {u"points above the task count"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.score.PointsEarned = 5; }), u"points of"_s},
+        {u"a closed cell enabled in mode 4"_s, on([](TForm1& w, Pupil& pupil, Fakes& fakes) {
+             // Mode 4, which is sound, and then a closed cell made typable.
+             pupil.click(w.Level);
+             pupil.type(u"4"_s);
+             pupil.key(Qt::Key_Return, u"\r"_s);
+             const QString sound =
+                 monkey::checkInvariants(w, *monkey::findProgram(program().name), fakes);
+             QVERIFY2(sound.isEmpty(), qPrintable(sound));
+             w.Edit[w.Edit[1]->isEnabled() ? 2 : 1]->setEnabled(true);
+         }),
+         u"mode 4"_s},
+    };
+}
+
+} // namespace
+
+monkey::ProgramRow randomPupil() {
+    return {
+        .record = &program(),
+        .invariant = invariant,
+        .answer = answer,
+        .lockedPresets = {u"Level=5"_s, u"Delen=on"_s, u"TimerMinuten=1"_s},
+        .invariantCases = invariantCases(),
+    };
+}
+
+} // namespace honderdveld

@@ -1,4 +1,7 @@
-#include "entries.h"
+// The start menu's row of the random runs. The menu is not an exercise program: it has no record
+// and no row of the random pupil in its folder, and its row needs the run's installation and
+// desktop folders and the starter that starts nothing, which are the fakes' own.
+#include "variants.h"
 
 #include "oefeningenmenu.h"
 
@@ -40,7 +43,7 @@ QString invariant(QWidget&, const Fakes& f) {
 
 } // namespace
 
-Program rekenenProgram() {
+Program menuProgram() {
     return {u"Rekenen"_s, make, invariant};
 }
 

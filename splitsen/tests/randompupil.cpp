@@ -1,16 +1,17 @@
-#include "entries.h"
+#include "splitsen/tests/randompupil.h"
 
+#include "monkey/monkey.h"
+#include "splitsen/program.h"
 #include "splitsen/window.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace monkey {
+namespace splitsen {
+
+using monkey::Fakes;
+using monkey::Pupil;
 
 namespace {
-
-std::unique_ptr<QWidget> make(Fakes& f) {
-    return std::make_unique<splitsen::TForm1>(frame::Services{&f.clock, &f.random});
-}
 
 // The exercise shown is the one drawn, the two parts make the number, and the exercise number
 // counts the exercises answered since the series began.
@@ -40,10 +41,32 @@ QString answer(QWidget& window, QWidget* focus) {
     return QString::number(w.exercise.ExpectedRightPart);
 }
 
-} // namespace
-
-Program splitsenProgram() {
-    return {u"Splitsen"_s, make, invariant, answer};
+// A change to the window.
+template <class F> auto on(F change) {
+    return [change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<TForm1&>(w), pupil, fakes);
+    };
 }
 
-} // namespace monkey
+// States the invariant must tell apart.
+QList<monkey::InvariantCase> invariantCases() {
+    return {
+        {u"exercise number out of step"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.Reeksteller->setText(u"5"_s); }),
+         u"exercise number"_s},
+    };
+}
+
+} // namespace
+
+monkey::ProgramRow randomPupil() {
+    return {
+        .record = &program(),
+        .invariant = invariant,
+        .answer = answer,
+        .lockedPresets = {u"MaxSplitsgetal=20"_s},
+        .invariantCases = invariantCases(),
+    };
+}
+
+} // namespace splitsen

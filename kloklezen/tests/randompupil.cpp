@@ -1,20 +1,22 @@
-#include "entries.h"
+#include "kloklezen/tests/randompupil.h"
 
+#include "kloklezen/program.h"
 #include "kloklezen/window.h"
+#include "monkey/monkey.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace monkey {
+namespace kloklezen {
+
+using monkey::Fakes;
+using monkey::Pupil;
 
 namespace {
-
-std::unique_ptr<QWidget> make(Fakes& f) {
-    return std::make_unique<kloklezen::TForm1>(frame::Services{&f.clock, &f.random});
-}
 
 // Every hand line the dial draws stands where the window's value for it puts it (red only while
 // picked up), the knobs show only while the pupil sets the clock, the score is the one kept, the
@@ -106,10 +108,43 @@ QString answer(QWidget& window, QWidget* focus) {
     return {};
 }
 
-} // namespace
-
-Program kloklezenProgram() {
-    return {u"Kloklezen"_s, make, invariant, answer};
+// A change to the window.
+template <class F> auto on(F change) {
+    return [change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<TForm1&>(w), pupil, fakes);
+    };
 }
 
-} // namespace monkey
+// States the invariant must tell apart.
+QList<monkey::InvariantCase> invariantCases() {
+    return {
+        {u"clock: score panel not the score kept"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.Panel2->ShowScore(1, 1); }), u"score panel shows"_s},
+        {u"clock: hand not where its value puts it"_s, on([](TForm1& w, Pupil&, Fakes&) {
+             // The dial corrects the hour hand by the half hour; the box says it must not.
+             w.Dial->setHand(Hand::Minute, 30);
+             QSignalBlocker quiet(w.WijzerCorrectie);
+             w.WijzerCorrectie->setChecked(false);
+         }),
+         u"hour hand is drawn"_s},
+        {u"clock: countdown left running on the start screen"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.timedRun->countdown->start(60); }),
+         u"countdown is left running"_s},
+    };
+}
+
+} // namespace
+
+monkey::ProgramRow randomPupil() {
+    return {
+        .record = &program(),
+        .invariant = invariant,
+        .answer = answer,
+        .lockedPresets = {u"VierentwintigUren=on"_s, u"Romeins=on"_s, u"AnaloogDigitaal=on"_s,
+                          u"MinutenAan=on"_s, u"Notitie4=on"_s, u"TimerMinuten=1"_s},
+        .settingsShownBy = u"AnaloogDigitaal"_s,
+        .invariantCases = invariantCases(),
+    };
+}
+
+} // namespace kloklezen

@@ -1,13 +1,19 @@
-#include "entries.h"
+#include "omzetten/tests/randompupil.h"
 
+#include "monkey/monkey.h"
+#include "omzetten/program.h"
 #include "omzetten/window.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace monkey {
+namespace omzetten {
+
+using monkey::Fakes;
+using monkey::Pupil;
 
 namespace {
 
@@ -55,10 +61,47 @@ QString answer(QWidget& window, QWidget* focus) {
     return {};
 }
 
-} // namespace
-
-Program omzettenProgram() {
-    return {u"Omzetten"_s, sheetWindow<omzetten::TForm1>, invariant, answer};
+// A change to the window.
+template <class F> auto on(F change) {
+    return [change](QWidget& w, Pupil& pupil, Fakes& fakes) {
+        change(dynamic_cast<TForm1&>(w), pupil, fakes);
+    };
 }
 
-} // namespace monkey
+// States the invariant must tell apart.
+QList<monkey::InvariantCase> invariantCases() {
+    return {
+        {u"answer of another task"_s,
+         on([](TForm1& w, Pupil&, Fakes&) { w.rows[2].doel->setText(u"femtometer"_s); }),
+         u"row 3"_s},
+        {u"prefix not ticked"_s, on([](TForm1& w, Pupil&, Fakes&) {
+             // A kilometer task that no ticked box allows, with its right answer.
+             w.rows[4].task->setText(u"1  kilometer"_s);
+             w.rows[4].doel->setText(u"meter"_s);
+             w.ExpectedAnswerText[4] = u"1000"_s;
+         }),
+         u"do not allow"_s},
+        {u"centi unticked"_s, on([](TForm1& w, Pupil&, Fakes&) {
+             QCheckBox* centi = w.prefixBoxes[5];
+             QSignalBlocker quiet(centi);
+             centi->setChecked(false);
+         }),
+         u"Centi"_s},
+        {u"every prefix ticked"_s,
+         on([](TForm1& w, Pupil& pupil, Fakes&) { pupil.click(w.Label3); })},
+    };
+}
+
+} // namespace
+
+monkey::ProgramRow randomPupil() {
+    return {
+        .record = &program(),
+        .invariant = invariant,
+        .answer = answer,
+        .lockedPresets = {u"Gram=on"_s, u"Kilo=on"_s, u"TimerMinuten=1"_s},
+        .invariantCases = invariantCases(),
+    };
+}
+
+} // namespace omzetten

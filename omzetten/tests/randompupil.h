@@ -1,0 +1,11 @@
+#pragma once
+// What the random pupil knows of Omzetten: its invariant, its right answers, its presets under
+// --lock, and the cases that show its invariant and the faults the runs found.
+
+#include "monkey/randompupil.h"
+
+namespace omzetten {
+
+monkey::ProgramRow randomPupil();
+
+} // namespace omzetten
