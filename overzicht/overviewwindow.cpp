@@ -59,6 +59,14 @@ OverviewWindow::OverviewWindow(const QStringList& sources, QDate today, QWidget*
     periodLabel->setBuddy(period_);
     top->addWidget(periodLabel);
     top->addWidget(period_);
+    auto* programLabel = new QLabel(texts::kProgram, this);
+    program_ = new QComboBox(this);
+    program_->setObjectName(u"Programma"_s);
+    program_->setAccessibleName(u"Programma"_s);
+    programLabel->setBuddy(program_);
+    top->addSpacing(16);
+    top->addWidget(programLabel);
+    top->addWidget(program_);
     top->addStretch(1);
     exportTable_ = button(texts::kExportTable, u"TabelCsv"_s, this);
     exportRecords_ = button(texts::kExportRecords, u"EenhedenCsv"_s, this);
@@ -113,6 +121,9 @@ OverviewWindow::OverviewWindow(const QStringList& sources, QDate today, QWidget*
     say(data_.notes.join(u' '));
 
     connect(period_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(program_, &QComboBox::currentIndexChanged, this, [this] {
+        showProgram(program_->currentIndex() > 0 ? program_->currentText() : QString());
+    });
     connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) {
         openPupil(index.data(ClassModel::kPupilRole).toString());
     });
@@ -144,8 +155,25 @@ void OverviewWindow::setPeriod(Period period) {
     period_->setCurrentIndex(int(period));
 }
 
+void OverviewWindow::showProgram(const QString& program) {
+    const int chosen = int(model_.programs().indexOf(program));
+    if (program_->currentIndex() != chosen + 1) program_->setCurrentIndex(chosen + 1);
+    for (int p = 0; p < model_.programs().size(); ++p)
+        for (int f = 0; f < ClassModel::FigureCount; ++f)
+            table_->setColumnHidden(ClassModel::column(p, ClassModel::Figure(f)),
+                                    chosen >= 0 && p != chosen);
+}
+
 void OverviewWindow::refresh() {
+    const QString shownProgram = program_->currentIndex() > 0 ? program_->currentText() : QString();
     model_.setTable(frame::results::classFigures(data_.records, period(), today_));
+    {
+        const QSignalBlocker quiet(program_);
+        program_->clear();
+        program_->addItem(texts::kAllPrograms);
+        program_->addItems(model_.programs());
+    }
+    showProgram(shownProgram);
     table_->resizeColumnsToContents();
     table_->setColumnWidth(0, table_->columnWidth(0) + 24); // room for the sort sign
     if (showsPupil()) openPupil(page_->pupil());

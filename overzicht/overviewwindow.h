@@ -34,6 +34,8 @@ public:
 
     void setPeriod(frame::results::Period period);
     frame::results::Period period() const;
+    // Shows only the columns of `program`; empty: every program's.
+    void showProgram(const QString& program);
 
     // The pupil's page, and back to the class.
     void openPupil(const QString& pupil);
@@ -64,6 +66,7 @@ private:
     ClassData data_;
     ClassModel model_;
     QComboBox* period_;
+    QComboBox* program_;
     QStackedWidget* pages_;
     QTableView* table_;
     QSortFilterProxyModel* sorted_;

@@ -243,17 +243,32 @@ private Q_SLOTS:
         for (QWidget* w : window->findChildren<QWidget*>())
             if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(window.get()))
                 QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+    }
+
+    void oneProgramsColumns() {
+        const int delen = programIndex(*window, u"Delen"_s);
+        const int klok = programIndex(*window, u"Kloklezen"_s);
+        window->showProgram(u"Kloklezen"_s);
+        for (int f = 0; f < ClassModel::FigureCount; ++f) {
+            QVERIFY(
+                window->table()->isColumnHidden(ClassModel::column(delen, ClassModel::Figure(f))));
+            QVERIFY(
+                !window->table()->isColumnHidden(ClassModel::column(klok, ClassModel::Figure(f))));
+        }
+        window->table()->setCurrentIndex(window->sorted()->index(0, 0));
         saveShot(window->grab().toImage(), u"klassentabel.png"_s);
+        window->showProgram({});
+        QVERIFY(!window->table()->isColumnHidden(ClassModel::column(delen, ClassModel::Units)));
     }
 
     void pupilPageChart() {
         window->setPeriod(Period::SchoolYear);
         window->openPupil(u"bram"_s);
+        QTest::qWait(20); // the page is laid out as the event loop comes round
         auto* chart = window->findChild<QChartView*>(u"GrafiekDelen"_s);
         QVERIFY(chart);
         QVERIFY(chart->chart()->series().size() == 2); // the points and the level's steps
         QVERIFY(window->findChild<QChartView*>(u"GrafiekKloklezen"_s));
-        chart->resize(760, 320);
         const QImage image = chart->grab().toImage();
         // The points' blue and the steps' orange are both drawn.
         bool blue = false, orange = false;
@@ -266,6 +281,7 @@ private Q_SLOTS:
             }
         QVERIFY(blue && orange);
         saveShot(image, u"grafiek.png"_s);
+        saveShot(window->grab().toImage(), u"leerling.png"_s);
     }
 
     void printedPage() {
