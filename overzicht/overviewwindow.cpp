@@ -213,7 +213,8 @@ QList<UnitRecord> OverviewWindow::periodRecords() const {
     for (const UnitRecord& r : data_.records)
         if (r.day >= from && r.day <= today_) records << r;
     std::stable_sort(records.begin(), records.end(), [](const UnitRecord& a, const UnitRecord& b) {
-        return std::tie(a.pupil, a.day) < std::tie(b.pupil, b.day);
+        const int byName = QString::localeAwareCompare(a.pupil, b.pupil);
+        return byName != 0 ? byName < 0 : a.day < b.day;
     });
     return records;
 }

@@ -30,7 +30,11 @@ void searchFolder(const QString& folder, int depth, Search& search) {
             return;
         }
         if (entry.isDir()) {
-            if (depth < kSearchDepth) searchFolder(entry.filePath(), depth + 1, search);
+            // Of a home folder's hidden folders only .local can hold a log; the others (caches,
+            // settings) are passed over.
+            const bool hidden = entry.fileName().startsWith(u'.');
+            if (depth < kSearchDepth && (!hidden || entry.fileName() == u".local"_s))
+                searchFolder(entry.filePath(), depth + 1, search);
         } else if (entry.fileName() == QStringView(kLogName)) {
             search.found << entry.filePath();
         }

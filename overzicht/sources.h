@@ -32,7 +32,8 @@ struct ClassData {
     QStringList notes; // Dutch lines about the search itself (nothing found, the search cut short)
 };
 
-// The logs under `folder`, in path order. `cut` is set when the search hit a limit.
+// The logs under `folder`, in path order; of the hidden folders only .local is searched. `cut` is
+// set when the search hit a limit.
 QStringList findLogs(const QString& folder, bool* cut = nullptr);
 
 // The pupil a log without names belongs to: the home folder's name for a log in its usual place

@@ -57,6 +57,11 @@ public:
                         unit(u"Kloklezen"_s, {2026, 12, 14}, 0, 0, 2, 5, 300, 40, u"Half=on"_s),
                         unit(u"Kloklezen"_s, {2026, 12, 15}, 0, 0, 2, 5, 300, 40, u"Half=on"_s),
                         unit(u"Kloklezen"_s, {2026, 12, 16}, 0, 0, 1, 5, 300, 50, u"Half=on"_s)});
+        UnitRecord fien = unit(u"Splitsen"_s, {2026, 12, 15}, 0, 0, 5, 5, 90, 8);
+        fien.pupil = u"Fien"_s;
+        UnitRecord gijs = unit(u"Splitsen"_s, {2026, 12, 16}, 0, 0, 3, 5, 110, 12);
+        gijs.pupil = u"Gijs"_s;
+        ok = ok && add(logOf(u"klas"_s), {fien, gijs});
         ok = ok && add(stick() + u"/eva/resultaten.sqlite"_s,
                        {unit(u"Splitsen"_s, {2026, 12, 16}, 0, 0, 4, 5, 100, 10)});
         // Damaged: a database's first bytes, then rubbish.

@@ -131,12 +131,18 @@ private Q_SLOTS:
         QStringList rows;
         for (int r = 0; r < window->sorted()->rowCount(); ++r)
             rows << window->sorted()->index(r, 0).data().toString();
-        // cas and eva have no unit before this week; bram's year and the others show.
-        QCOMPARE(rows, (QStringList{u"anna"_s, u"bram"_s, u"cas"_s, u"eva"_s}));
+        // A log without names is its home folder's (or, copied, its folder's) pupil; the class
+        // account's log holds its pupils by name, and the account is no pupil.
+        QCOMPARE(rows,
+                 (QStringList{u"anna"_s, u"bram"_s, u"cas"_s, u"eva"_s, u"Fien"_s, u"Gijs"_s}));
         QCOMPARE(window->unreadable()->count(), 1);
         QVERIFY(window->unreadable()->isVisibleTo(window.get()));
         const QString line = window->unreadable()->item(0)->text();
         QVERIFY2(line.contains(u"dirk"_s) && line.contains(u"onleesbaar"_s), qPrintable(line));
+        // Only read: the damaged log is where it was, as it was, with nothing beside it.
+        const QFileInfo dirk(klass.logOf(u"dirk"_s));
+        QCOMPARE(dirk.dir().entryList(QDir::Files | QDir::Hidden), QStringList{dirk.fileName()});
+        QCOMPARE(dirk.size(), 16 + 8192);
     }
 
     // anna in Delen: 1 Dec rung 2 of 8, 8 of 10 right, 300 s, median 20; 15 Dec rung 3, 9 of 10,
@@ -223,8 +229,10 @@ private Q_SLOTS:
         const QString records = out.filePath(u"eenheden.csv"_s);
         QVERIFY(window->exportRecords(records));
         const QList<QStringList> units = parseCsv(readAll(records));
-        QCOMPARE(units.size(), 1 + 3 + 10 + 3 + 1);
-        const QString wrong = units[3].last();
+        QCOMPARE(units.size(), 1 + 3 + 10 + 3 + 1 + 1 + 1);
+        QString wrong;
+        for (const QStringList& r : units)
+            if (r.contains(u"Honderdveld"_s)) wrong = r.last();
         QVERIFY2(wrong.contains(u"rij; 7 \"omhoog\""_s) && wrong.contains(u'\n'),
                  qPrintable(wrong));
     }
