@@ -14,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
+#include <QXYSeries>
 
 using namespace Qt::Literals::StringLiterals;
 using frame::results::Period;
@@ -290,6 +291,13 @@ private Q_SLOTS:
         QVERIFY(blue && orange);
         saveShot(image, u"grafiek.png"_s);
         saveShot(window->grab().toImage(), u"leerling.png"_s);
+
+        // The page follows the period: this week bram did Delen twice a day for four days.
+        window->setPeriod(Period::Week);
+        QTest::qWait(20);
+        chart = window->findChild<QChartView*>(u"GrafiekDelen"_s);
+        QVERIFY(chart);
+        QCOMPARE(qobject_cast<QXYSeries*>(chart->chart()->series().first())->count(), 8);
     }
 
     void printedPage() {
