@@ -11,12 +11,13 @@ purpose=${1:-run}
 
 # Building and running: the compiler and build tools, Qt, fontconfig (read at start-up), and what
 # the programs need at run time without linking to it: Qt's Dutch translations, the Liberation
-# fonts and Qt's SQLite driver (the results log).
+# fonts and Qt's SQLite driver (the results log) and Qt's charts (the teacher's overview;
+# Debian's qt6-charts-dev leaves out the OpenGL module's CMake files its own need).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-translations-l10n fonts-liberation fonts-dejavu-core
-  libqt6sql6-sqlite
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 case "$purpose" in
   run) ;;
