@@ -198,6 +198,13 @@ QString spokenText(const QString& shown) {
         out += said;
     }
     out += shown.mid(at);
+    // The voice reads a number before a full stop and a small letter as an ordinal ("door 3.
+    // min" as "door derde min"): the sentence after it starts with a capital.
+    static const QRegularExpression ordinalStop(QStringLiteral("\\d\\.\\s+(\\p{Ll})"));
+    for (auto it = ordinalStop.globalMatch(out); it.hasNext();) {
+        const qsizetype letter = it.next().capturedStart(1);
+        out[letter] = out[letter].toUpper();
+    }
     return foldBlanks(out);
 }
 

@@ -167,6 +167,10 @@ TEST(SpokenMessages, VerdictAndLevel) {
     EXPECT_EQ(spokenLevelChange(false, 2), u"We oefenen nog even op niveau 2."_s);
     // A message keeps its own punctuation; blanks fold to one.
     expectSpoken({{u"Goed zo!  Je gaat naar niveau 4.", u"Goed zo! Je gaat naar niveau 4."}});
+    // The voice reads "3. min" as "derde min": after a number, a sentence starts with a capital.
+    expectSpoken({{u"56 : 7. 12 : 3. -9 : 3.",
+                   u"56 gedeeld door 7. 12 gedeeld door 3. Min 9 gedeeld door 3."},
+                  {u"Naar niveau 4. goed zo", u"Naar niveau 4. Goed zo"}});
 }
 
 TEST(SpokenNumbers, NumberWords) {
