@@ -260,6 +260,11 @@ QString spokenVerdict(bool right) {
     return right ? QStringLiteral("goed") : QStringLiteral("fout");
 }
 
+QString spokenTimedResult(const QString& points, const QString& made, const QString& percentage) {
+    return u"Puntentotaal %1 op %2, %3 procent."_s.arg(spokenNumber(points), spokenNumber(made),
+                                                       spokenNumber(percentage));
+}
+
 QString spokenLevelChange(bool up, int level) {
     return up ? QStringLiteral("Goed zo! Je gaat naar niveau %1.").arg(level)
               : QStringLiteral("We oefenen nog even op niveau %1.").arg(level);

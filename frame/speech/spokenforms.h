@@ -57,6 +57,9 @@ QString spokenClockSetting(int hour, int minute, int second, int fields,
 // The verdict of a checked answer: "goed" or "fout", no more than the window shows.
 // (Kept here until the frame's own verdict word is shared with this module.)
 QString spokenVerdict(bool right);
+// The timed run's result as its screen shows it ("Puntentotaal", points "OP" made, the
+// percentage with "%"): "Puntentotaal 7 op 10, 70 komma 5 procent."
+QString spokenTimedResult(const QString& points, const QString& made, const QString& percentage);
 // A level change of the adaptive ladder, as the help bar says it.
 QString spokenLevelChange(bool up, int level);
 

@@ -163,6 +163,9 @@ TEST(SpokenTasks, Splitsen) {
 TEST(SpokenMessages, VerdictAndLevel) {
     EXPECT_EQ(spokenVerdict(true), u"goed"_s);
     EXPECT_EQ(spokenVerdict(false), u"fout"_s);
+    EXPECT_EQ(spokenTimedResult(u"7"_s, u"10"_s, u"70"_s), u"Puntentotaal 7 op 10, 70 procent."_s);
+    EXPECT_EQ(spokenTimedResult(u"2"_s, u"3"_s, u"66,6"_s),
+              u"Puntentotaal 2 op 3, 66 komma 6 procent."_s);
     EXPECT_EQ(spokenLevelChange(true, 3), u"Goed zo! Je gaat naar niveau 3."_s);
     EXPECT_EQ(spokenLevelChange(false, 2), u"We oefenen nog even op niveau 2."_s);
     // A message keeps its own punctuation; blanks fold to one.
