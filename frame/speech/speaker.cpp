@@ -57,7 +57,7 @@ public:
         }
         tts_ = new QTextToSpeech(u"speechd"_s, this);
         if (tts_->state() == QTextToSpeech::Error) {
-            Q_EMIT opened(false, u"de spraakdienst antwoordt niet"_s);
+            Q_EMIT opened(false, u"geen verbinding met de spraakdienst"_s);
             return;
         }
         const QList<QLocale> locales = tts_->availableLocales();
