@@ -11,13 +11,17 @@ purpose=${1:-run}
 
 # Building and running: the compiler and build tools, Qt, fontconfig (read at start-up), and what
 # the programs need at run time without linking to it: Qt's Dutch translations, the Liberation
-# fonts and Qt's SQLite driver (the results log) and Qt's charts (the teacher's overview;
-# Debian's qt6-charts-dev leaves out the OpenGL module's CMake files its own need).
+# fonts and Qt's SQLite driver (the results log); Qt's charts (the teacher's overview; Debian's
+# qt6-charts-dev leaves out the OpenGL module's CMake files its own need). Reading aloud: Qt's
+# text-to-speech module (its CMake files need qt6-declarative-dev on Debian 12) and, at run time,
+# its plugin for the desktop's speech service, the service and its Dutch voice (espeak-ng).
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   qt6-translations-l10n fonts-liberation fonts-dejavu-core
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  qt6-speech-dev qt6-declarative-dev
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
 )
 case "$purpose" in
   run) ;;
@@ -34,6 +38,7 @@ case "$purpose" in
       groff-base
       xdotool x11-utils
       at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+      espeak-ng
     ) ;;
   *) echo "usage: $0 [run|package|test|xvfb]" >&2; exit 2 ;;
 esac
