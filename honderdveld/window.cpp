@@ -369,7 +369,8 @@ void TForm1::openCell(int k) {
 BoardView TForm1::boardView() const {
     BoardView view;
     for (int k = 1; k <= kCells; ++k)
-        view[k] = {Edit[k]->text(), looks_[k].enabled, cellBackground(k) == colour::white};
+        view[k] = {Edit[k]->text(), looks_[k].enabled,
+                   looks_[k].verdict == Verdict::None && looks_[k].background == colour::white};
     return view;
 }
 

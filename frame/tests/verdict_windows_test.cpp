@@ -10,6 +10,7 @@
 #include "splitsen/window.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -23,8 +24,8 @@ namespace {
 const QColor kLime(0, 255, 0), kRed(255, 0, 0), kGreen(0, 128, 0), kWhite(255, 255, 255);
 const QString kRight = u"\u2713"_s, kWrong = u"\u2717"_s;
 
-// What a control shows of its verdict. A sign painted on the control itself is seen as black
-// pixels where it stands; a sign that is a text is read.
+// What a control shows of its verdict. A sign painted on the control itself is seen as pixels of
+// another colour than the control's where it stands; a sign that is a text is read.
 struct Shown {
     QColor colour;
     bool signPainted = false;
@@ -32,13 +33,13 @@ struct Shown {
     QString heard;
 };
 
-// Black pixels in `area` of the control's picture.
-bool blackIn(QWidget* control, const QRect& area) {
+// Something drawn in `area` of the control's picture over its colour `face`.
+bool drawnIn(QWidget* control, const QRect& area, const QColor& face) {
     const QImage image = control->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(QPointF(x, y).toPoint() * ratio) == Qt::black) return true;
+            if (image.pixelColor(QPointF(x * ratio, y * ratio).toPoint()) != face) return true;
     return false;
 }
 
@@ -56,6 +57,9 @@ QString labelText(QWidget* window, const QString& name) {
     return label && label->isVisible() ? label->text() : QString();
 }
 
+// Where a cell's sign stands: its top right corner, clear of the number and the border.
+const QRect kCellCorner{29, 1, 9, 8};
+
 // The first cell of the open board, and what it shows once the answer typed in it is checked.
 Shown honderdveldCell(OpenedWindow& w, bool right) {
     auto* h = w.as<honderdveld::TForm1>();
@@ -63,8 +67,10 @@ Shown honderdveldCell(OpenedWindow& w, bool right) {
     while (!h->Edit[k]->isEnabled()) ++k;
     h->Edit[k]->setText(QString::number(right ? k : k % 50 + 1));
     h->ControleerMouseDown();
-    // The sign stands in the cell's top right corner, clear of the number and the border.
-    return {h->cellBackground(k), blackIn(h->Edit[k], {29, 1, 9, 8}), {}, description(h->Edit[k])};
+    return {h->cellBackground(k),
+            drawnIn(h->Edit[k], kCellCorner, h->cellBackground(k)),
+            {},
+            description(h->Edit[k])};
 }
 
 // A wrong hour and a right minute, checked with the question mark held.
@@ -73,6 +79,7 @@ Shown kloklezenField(OpenedWindow& w, bool right) {
     k->VraagtekenAan->setChecked(true);
     Q_EMIT k->AnaloogDigitaal->clicked();
     QTest::mouseClick(w.control(u"MinutenAan"_s), Qt::LeftButton);
+    QTest::mouseClick(w.control(u"Notitie2"_s), Qt::LeftButton); // hours and minutes
     QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
     const kloklezen::TaskTime task = k->currentTask();
     qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s))
@@ -92,7 +99,7 @@ Shown kloklezenKnob(OpenedWindow& w, bool right) {
     dial->setKnobsShown(true);
     dial->setKnobVerdict(kloklezen::Hand::Minute, frame::verdictOf(right));
     kloklezen::Knob* knob = dial->knob(kloklezen::Hand::Minute);
-    return {knob->brush(), blackIn(knob, {6, 6, 3, 3}), {}, description(knob)};
+    return {knob->brush(), drawnIn(knob, {6, 6, 3, 3}, knob->brush()), {}, description(knob)};
 }
 
 Shown splitsenAnswer(OpenedWindow& w, bool right) {
@@ -196,7 +203,8 @@ private Q_SLOTS:
             for (int k = 1; k <= honderdveld::kCells; ++k) {
                 const QString heard = description(h->Edit[k]);
                 if (heard == u"goed"_s || heard == u"fout"_s ||
-                    h->cellVerdict(k) != Verdict::None || blackIn(h->Edit[k], {29, 1, 9, 8}))
+                    h->cellVerdict(k) != Verdict::None ||
+                    drawnIn(h->Edit[k], kCellCorner, h->cellBackground(k)))
                     qFatal("%s: cell %d reads as a verdict", when, k);
             }
         };
