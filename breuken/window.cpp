@@ -273,7 +273,7 @@ void TForm1::GenerateRow(int row) {
     showNumber(r.getal, exercise.number);
     ExpectedAnswerText[row - 1] = exercise.expected;
     r.result->clear();
-    r.kontrol->clear();
+    showMark(row, frame::Verdict::None);
 }
 
 QString TForm1::spokenTask(int row) const {

@@ -169,7 +169,7 @@ void TForm1::GenerateRow(int row) {
     r.term1->setText(exercise.dividend);
     r.term2->setText(exercise.divisor);
     r.result->clear();
-    r.kontrol->clear();
+    showMark(row, frame::Verdict::None);
 }
 
 QString TForm1::spokenTask(int row) const {

@@ -55,9 +55,10 @@ Cell::Cell(int k, QWidget* parent) : EventEdit(parent, ParentColours{}), number(
     setAttribute(Qt::WA_OpaquePaintEvent); // all of it: nothing behind needs painting first
 }
 
-void Cell::setBackground(const QColor& colour) {
-    if (colour == background_) return;
-    background_ = colour;
+void Cell::setLook(const QColor& background, Verdict verdict) {
+    if (background == background_ && verdict == verdict_) return;
+    background_ = background;
+    verdict_ = verdict;
     update();
 }
 
@@ -78,20 +79,21 @@ void Cell::paintEvent(QPaintEvent* e) {
     // Without text and without the caret the line edit itself draws nothing on this background,
     // and most cells are like that: one painter for them, and no font set up for an empty board.
     const bool plain = text().isEmpty() && !hasFocus();
+    const QColor shown = background();
     if (!plain) {
-        QPainter(this).fillRect(rect(), background_);
+        QPainter(this).fillRect(rect(), shown);
         EventEdit::paintEvent(e);
     }
     QPainter p(this);
-    if (plain) p.fillRect(rect(), background_);
+    if (plain) p.fillRect(rect(), shown);
     p.setPen(hasFocus() ? colour::black : kCellBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     // The verdict also as a sign in the corner, not by its colour alone.
-    if (accessibleLook() && (background_ == colour::lime || background_ == colour::red)) {
+    if (accessibleLook() && verdict_ != Verdict::None) {
         p.setFont(sansFont(11));
         p.setPen(colour::black);
         p.drawText(rect().adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop,
-                   background_ == colour::lime ? kRightSign : kWrongSign);
+                   verdictSign(verdict_));
     }
 }
 
@@ -257,7 +259,7 @@ void TForm1::buildBoard() {
     for (int k = 1; k <= kCells; ++k) {
         Cell* cell = new Cell(k, Panel4);
         Edit[k] = cell;
-        looks_[k] = {colour::navy, false, false};
+        looks_[k] = {colour::navy, Verdict::None, false, false};
         connect(cell, &EventEdit::clicked, this, [this, k] { SelectCell(k); });
         // In mode 5 Space on a cell chooses it, as a click does; Enter walks the white cells in
         // every mode.
@@ -336,23 +338,20 @@ Operations TForm1::operations() const {
             Delen->isChecked()};
 }
 
-void TForm1::setCell(int k, const QColor& background, bool enabled) {
+void TForm1::setCell(int k, const QColor& background, bool enabled, Verdict verdict) {
     Look& look = looks_[k];
     Cell* cell = Edit[k];
     look.background = background;
-    cell->setBackground(background);
+    look.verdict = verdict;
+    cell->setLook(background, verdict);
     if (look.enabled != enabled) {
         look.enabled = enabled;
         cell->setEnabled(enabled);
     }
-    // What the colour says, in words for assistive technology: the verdict of a check, or a
-    // cell chosen in mode 5.
-    QString state;
-    if (background == colour::lime)
-        state = QStringLiteral("goed");
-    else if (background == colour::red)
-        state = QStringLiteral("fout");
-    else if (background == colour::white && !enabled)
+    // What the cell shows, in words for assistive technology: the verdict of a check, or a cell
+    // chosen in mode 5.
+    QString state = verdictWord(verdict);
+    if (verdict == Verdict::None && background == colour::white && !enabled)
         state = QStringLiteral("gekozen");
     cell->setAccessibleDescription(state);
 }
@@ -370,7 +369,8 @@ void TForm1::openCell(int k) {
 BoardView TForm1::boardView() const {
     BoardView view;
     for (int k = 1; k <= kCells; ++k)
-        view[k] = {Edit[k]->text(), looks_[k].enabled, looks_[k].background == colour::white};
+        view[k] = {Edit[k]->text(), looks_[k].enabled,
+                   looks_[k].verdict == Verdict::None && looks_[k].background == colour::white};
     return view;
 }
 
@@ -458,7 +458,8 @@ int TForm1::CheckBoard() {
     const BoardVerdict verdict = honderdveld::CheckBoard(mode_, boardView(), ExpectedAnswer);
     for (int k = 1; k <= kCells; ++k) {
         if (verdict.marks[k] == Mark::None) continue;
-        setCell(k, verdict.marks[k] == Mark::Right ? colour::lime : colour::red, looks_[k].enabled);
+        setCell(k, looks_[k].background, looks_[k].enabled,
+                verdictOf(verdict.marks[k] == Mark::Right));
     }
     return verdict.right ? 1 : 0;
 }
@@ -473,9 +474,7 @@ void TForm1::ControleerMouseUp() {
     checkHeld_ = false;
     for (int k = 1; k <= kCells; ++k) {
         const Look& look = looks_[k];
-        const bool checked = mode_ == 5
-                                 ? look.background == colour::lime || look.background == colour::red
-                                 : look.enabled;
+        const bool checked = mode_ == 5 ? look.verdict != Verdict::None : look.enabled;
         if (checked) setCell(k, colour::white, look.enabled);
     }
 }

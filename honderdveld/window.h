@@ -8,6 +8,7 @@
 #include "countdown.h"
 #include "helpbar.h"
 #include "hundredchart.h"
+#include "look.h"
 #include "panels.h"
 #include "score.h"
 #include "services.h"
@@ -32,9 +33,11 @@ public:
     const int number;
 
     // The background is painted by the cell itself: a new colour is one repaint, no palette
-    // change.
-    void setBackground(const QColor& colour);
-    QColor background() const { return background_; }
+    // change. A verdict shows in its own colour, over the background, with its sign under the
+    // accessible look.
+    void setLook(const QColor& background, frame::Verdict verdict);
+    QColor background() const { return frame::litColour(verdict_, background_); }
+    frame::Verdict verdict() const { return verdict_; }
     // Space on the cell: true when the window took it as choosing the cell.
     std::function<bool()> spaceChooses;
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     QColor background_;
+    frame::Verdict verdict_ = frame::Verdict::None;
 };
 
 // A push button whose caption wraps onto more lines when it does not fit.
@@ -104,8 +108,11 @@ public:
     int minutes() const { return TimerMinuten->value(); }
     bool checkHeld() const { return checkHeld_; }
 
-    // What a cell shows, as the board keeps it.
-    QColor cellBackground(int k) const { return looks_[k].background; }
+    // What a cell shows, as the board keeps it: its colour, and the verdict that colour shows.
+    QColor cellBackground(int k) const {
+        return frame::litColour(looks_[k].verdict, looks_[k].background);
+    }
+    frame::Verdict cellVerdict(int k) const { return looks_[k].verdict; }
     BoardView boardView() const;
 
     void NewTask();
@@ -134,7 +141,8 @@ protected:
 
 private:
     struct Look {
-        QColor background;
+        QColor background; // navy, or white where open or chosen
+        frame::Verdict verdict = frame::Verdict::None;
         bool enabled = false;
         bool blackFont = false;
     };
@@ -144,7 +152,8 @@ private:
     void buildInfo();
     void applyTexts();
     // Writes a cell only where its look changes.
-    void setCell(int k, const QColor& background, bool enabled);
+    void setCell(int k, const QColor& background, bool enabled,
+                 frame::Verdict verdict = frame::Verdict::None);
     void openCell(int k);
     bool canTakeFocus(int k) const;
     bool chooseByKey(int k); // mode 5: the cell is chosen (true), else nothing happens

@@ -1,7 +1,6 @@
 #include "clockaccessible.h"
 
 #include "clockdial.h"
-#include "look.h"
 #include "scaledaccessible.h"
 
 #include <QAccessible>
@@ -25,15 +24,14 @@ public:
     }
 };
 
-// A knob picks its hand up; after a check its colour is the hand's verdict.
+// A knob picks its hand up; after a check it says the hand's verdict.
 class KnobInterface : public QAccessibleWidget {
 public:
     explicit KnobInterface(Knob* knob) : QAccessibleWidget(knob, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
-            const QColor brush = static_cast<const Knob*>(widget())->brush();
-            if (brush == frame::colour::lime) return QStringLiteral("goed");
-            if (brush == frame::colour::red) return QStringLiteral("fout");
+            const frame::Verdict verdict = static_cast<const Knob*>(widget())->verdict();
+            if (verdict != frame::Verdict::None) return frame::verdictWord(verdict);
         }
         return QAccessibleWidget::text(t);
     }

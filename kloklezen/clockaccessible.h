@@ -10,7 +10,7 @@ namespace kloklezen {
 
 class ClockDial;
 
-// Installed once by the first dial made.
+// Installed by the window before its dial is made (a second install is ignored).
 void installClockAccessibility();
 
 // "uurwijzer op 3, minutenwijzer op 15, secondewijzer op 40" (no second hand while it is hidden).

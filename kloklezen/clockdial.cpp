@@ -1,6 +1,5 @@
 #include "clockdial.h"
 
-#include "clockaccessible.h"
 #include "look.h"
 #include "texts.h"
 
@@ -26,7 +25,7 @@ constexpr std::array<Hand, 3> kPaintOrder{Hand::Second, Hand::Minute, Hand::Hour
 // ---------------------------------------------------------------------------------------------
 // Knobs and marks
 
-Knob::Knob(const QString& name, QWidget* parent) : QWidget(parent), brush_(colour::white) {
+Knob::Knob(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAccessibleName(kKnobHint);
     resize(15, 15);
@@ -36,22 +35,26 @@ Knob::Knob(const QString& name, QWidget* parent) : QWidget(parent), brush_(colou
     hide();
 }
 
-void Knob::setBrush(const QColor& c) {
-    if (c == brush_) return;
-    brush_ = c;
+void Knob::setVerdict(Verdict verdict) {
+    if (verdict == verdict_) return;
+    verdict_ = verdict;
     update();
+}
+
+QColor Knob::brush() const {
+    return litColour(verdict_, colour::white);
 }
 
 void Knob::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour::black, 1));
-    p.setBrush(brush_);
+    p.setBrush(brush());
     p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
     // The verdict also as a sign on the knob, not by its colour alone.
-    if (accessibleLook() && (brush_ == colour::lime || brush_ == colour::red)) {
+    if (accessibleLook() && verdict_ != Verdict::None) {
         p.setFont(sansFont(11));
-        p.drawText(rect(), Qt::AlignCenter, brush_ == colour::lime ? kRightSign : kWrongSign);
+        p.drawText(rect(), Qt::AlignCenter, verdictSign(verdict_));
     }
 }
 
@@ -93,8 +96,6 @@ void Mark::paintEvent(QPaintEvent* e) {
 
 ClockDial::ClockDial(const ClockGeometry& clock, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Wijzerplaat"));
-    // The clock's interfaces first: naming the dial already makes the one it is heard through.
-    installClockAccessibility();
     setAccessibleName(QStringLiteral("Klok"));
     const QRect place = dialRect(clock);
     setGeometry(place);
@@ -183,8 +184,8 @@ void ClockDial::setKnobsShown(bool shown) {
     redrawAll();
 }
 
-void ClockDial::setKnobBrush(Hand hand, const QColor& brush) {
-    knob(hand)->setBrush(brush);
+void ClockDial::setKnobVerdict(Hand hand, Verdict verdict) {
+    knob(hand)->setVerdict(verdict);
 }
 
 void ClockDial::setNumeralStyle(NumeralStyle style) {

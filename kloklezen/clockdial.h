@@ -2,13 +2,14 @@
 // Kloklezen's analog clock as a control of its own: the 60 marks of the face, the three hands drawn
 // as lines to the centre, and the knobs the pupil picks a hand up by. It draws from what it is
 // given and from nothing else: the hand values, whether the second hand shows, whether the hour
-// hand is corrected by the minutes, which hand is picked up, whether the knobs show, their brushes
+// hand is corrected by the minutes, which hand is picked up, whether the knobs show, their verdicts
 // and the numeral style. What the pupil does on it comes out as signals, from the mouse or, when
 // the dial has the focus, from the keys: U, M or S picks up the hour, minute or second hand, the
 // arrow keys move the picked-up hand to the next mark it can stand on (Page Up and Page Down five
 // of them), and Space or Enter puts it down there.
 
 #include "clockface.h"
+#include "verdict.h"
 
 #include <QColor>
 #include <QLabel>
@@ -18,13 +19,15 @@
 
 namespace kloklezen {
 
-// A knob on a hand: a small circle the pupil picks the hand up by.
+// A knob on a hand: a small circle the pupil picks the hand up by. Once the hands are checked it
+// shows its hand's verdict: lime or red, with its sign under the accessible look.
 class Knob : public QWidget {
     Q_OBJECT
 public:
     Knob(const QString& name, QWidget* parent);
-    void setBrush(const QColor& c);
-    QColor brush() const { return brush_; }
+    void setVerdict(frame::Verdict verdict);
+    frame::Verdict verdict() const { return verdict_; }
+    QColor brush() const; // white, or the verdict's colour
 Q_SIGNALS:
     void pressed();
 
@@ -33,7 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    QColor brush_;
+    frame::Verdict verdict_ = frame::Verdict::None;
 };
 
 // A mark of the face: an hour numeral, or a dot (caption "*") drawn on the circle point.
@@ -61,7 +64,7 @@ public:
     void setHourCorrection(bool on);            // the hour hand moves on half a degree per minute
     void setPickedUp(std::optional<Hand> hand); // that hand is drawn red
     void setKnobsShown(bool shown);             // each on its hand; never on a hidden second hand
-    void setKnobBrush(Hand hand, const QColor& brush);
+    void setKnobVerdict(Hand hand, frame::Verdict verdict);
     void setNumeralStyle(NumeralStyle style);
 
     int hand(Hand hand) const; // the value held (the hour as 0..11)

@@ -333,13 +333,15 @@ void TaskPanel::setEntriesTyped(bool typed) {
 }
 
 void TaskPanel::paintEntries(const QColor& base, const QColor& text) {
+    entryBase_ = base;
+    verdicts_.fill(Verdict::None);
     for (EventEdit* f : entries()) {
         QPalette p = f->palette();
         p.setColor(QPalette::Base, base);
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::Disabled, QPalette::Base, base);
         f->setPalette(p);
-        showVerdictSign(f, std::nullopt);
+        showVerdictSign(f, Verdict::None);
         f->setAccessibleDescription(QString()); // a verdict goes with its colour
     }
 }
@@ -357,14 +359,15 @@ void TaskPanel::setEntryLook(bool typed) {
     }
 }
 
-void TaskPanel::markEntry(int index, bool right) {
+void TaskPanel::setEntryVerdict(int index, Verdict verdict) {
+    verdicts_[index] = verdict;
     EventEdit* f = entry(index);
     QPalette p = f->palette();
-    p.setColor(QPalette::Base, right ? colour::lime : colour::red);
+    p.setColor(QPalette::Base, litColour(verdict, entryBase_));
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Base));
     f->setPalette(p);
-    showVerdictSign(f, right);
-    f->setAccessibleDescription(right ? QStringLiteral("goed") : QStringLiteral("fout"));
+    showVerdictSign(f, verdict);
+    f->setAccessibleDescription(verdictWord(verdict));
 }
 
 void TaskPanel::setEntryTexts(const std::array<int, 3>& values) {

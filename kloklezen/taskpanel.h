@@ -7,6 +7,7 @@
 // Enter in an entry field moves on to the next field or to OK inside the panel.
 
 #include "tasks.h"
+#include "verdict.h"
 
 #include <QList>
 #include <QWidget>
@@ -57,7 +58,9 @@ public:
     // with yellow text that only show the task.
     void setEntryLook(bool typed);
     void paintEntries(const QColor& base, const QColor& text);
-    void markEntry(int index, bool right); // lime or red, until painted again
+    // A field's verdict: lime or red, with its sign and its word, until painted again.
+    void setEntryVerdict(int index, frame::Verdict verdict);
+    frame::Verdict entryVerdict(int index) const { return verdicts_[index]; }
     void setEntryTexts(const std::array<int, 3>& values);
     std::array<QString, 3> entryTexts() const;
     void setEntryText(int index, const QString& text);
@@ -117,6 +120,8 @@ private:
     std::array<QLabel*, 3> labels_{}; // UurLabel, MinLabel, SecLabel
     QPushButton* ADOkKnop = nullptr;
     QPushButton* ADStopKnop = nullptr;
+    QColor entryBase_;                         // the fields' colour as last painted
+    std::array<frame::Verdict, 3> verdicts_{}; // hour, minute, second
 };
 
 } // namespace kloklezen

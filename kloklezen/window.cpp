@@ -1,7 +1,9 @@
 #include "window.h"
 
 #include "checkboxes.h"
+#include "clockaccessible.h"
 #include "keyboard.h"
+#include "lockedlook.h"
 #include "look.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -25,31 +27,9 @@ namespace {
 
 const QColor kSkyBlue{166, 202, 240};
 
-// A radio button that the command line's lock holds shows it, as a locked check box does: its
-// caption greys, and its circle and dot take a disabled box's grey. One that is disabled only
-// with its group while an exercise runs keeps its look.
-class LockedLook : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            auto* r = static_cast<QWidget*>(watched);
-            const bool locked = r->testAttribute(Qt::WA_ForceDisabled);
-            const QPalette box; // what a disabled check box draws with
-            QPalette p = r->palette();
-            p.setColor(QPalette::Disabled, QPalette::WindowText,
-                       locked ? colour::silver : p.color(QPalette::Active, QPalette::WindowText));
-            for (const auto role : {QPalette::Base, QPalette::Text})
-                p.setColor(QPalette::Disabled, role,
-                           locked ? box.color(QPalette::Disabled, role)
-                                  : p.color(QPalette::Active, role));
-            r->setPalette(p);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+Verdict shownVerdict(FieldVerdict v) {
+    return v == FieldVerdict::NotExamined ? Verdict::None : verdictOf(v == FieldVerdict::Right);
+}
 
 } // namespace
 
@@ -86,8 +66,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     timedRun->setInfo(Info);
     applyTexts();
     connectSettings();
-    auto* lockedLook = new LockedLook(this);
-    for (QRadioButton* r : findChildren<QRadioButton*>()) r->installEventFilter(lockedLook);
+    showLockOnRadioButtons(this);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -226,6 +205,9 @@ void TForm1::connectSettings() {
 }
 
 void TForm1::buildClock() {
+    // What a screen reader hears of the dial, before the dial is made: naming it already makes
+    // the interface it is heard through.
+    installClockAccessibility();
     Dial = new ClockDial(nominalGeometry(), this);
     Dial->lower(); // the hands lie under every other control, as drawn on the window itself
     connect(Dial, &ClockDial::knobPressed, this, [this](Hand hand) {
@@ -457,8 +439,8 @@ void TForm1::chooseDirection(Direction direction) {
     if (byKeyboard) Tasks->focusChoiceOk();
 }
 
-void TForm1::resetKnobBrushes() {
-    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) Dial->setKnobBrush(h, colour::white);
+void TForm1::resetKnobVerdicts() {
+    for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) Dial->setKnobVerdict(h, Verdict::None);
 }
 
 void TForm1::startExercise() {
@@ -519,15 +501,13 @@ void TForm1::CheckAnswer() {
         const std::array<Hand, 3> hands{Hand::Hour, Hand::Minute, Hand::Second};
         for (int i = 0; i < 3; ++i)
             if (check.verdicts[i] != FieldVerdict::NotExamined)
-                Dial->setKnobBrush(hands[i], check.verdicts[i] == FieldVerdict::Right
-                                                 ? colour::lime
-                                                 : colour::red);
+                Dial->setKnobVerdict(hands[i], shownVerdict(check.verdicts[i]));
     } else {
         check = checkTypedAnswer(Tasks->entryTexts(), task, NotationStyle, twelveHour());
         for (int i = 0; i < 3; ++i) {
             Tasks->setEntryText(i, check.texts[i]);
             if (check.verdicts[i] != FieldVerdict::NotExamined)
-                Tasks->markEntry(i, check.verdicts[i] == FieldVerdict::Right);
+                Tasks->setEntryVerdict(i, shownVerdict(check.verdicts[i]));
         }
     }
     LastAnswerCorrect = check.correct;
@@ -544,7 +524,7 @@ void TForm1::checkReleased() {
         Tasks->paintEntries(colour::blue, colour::yellow);
     else
         Tasks->paintEntries(colour::white, colour::black);
-    resetKnobBrushes();
+    resetKnobVerdicts();
 }
 
 void TForm1::okPressed() {
@@ -559,7 +539,7 @@ void TForm1::okPressed() {
         Tasks->clearEntries(true);
         Tasks->focusFirstEntry();
     } else {
-        resetKnobBrushes();
+        resetKnobVerdicts();
         Tasks->setEntryTexts({task.TaskHour, task.TaskMinute, task.TaskSecond});
     }
     NewTask();
@@ -654,7 +634,7 @@ void TForm1::resetTimedTask() {
     Tasks->paintEntries(colour::white, ExerciseMode == Direction::DigitalToAnalog ? colour::yellow
                                                                                   : colour::black);
     Tasks->clearEntries(true);
-    resetKnobBrushes();
+    resetKnobVerdicts();
     if (ExerciseMode == Direction::AnalogToDigital && Tasks->firstEntryUsable())
         Tasks->focusFirstEntry();
     NewTask();

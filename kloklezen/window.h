@@ -119,7 +119,7 @@ private:
     void startTimedTask();
     frame::ResultFigures checkAtTimeUp();
     void resetTimedTask();
-    void resetKnobBrushes();
+    void resetKnobVerdicts();
 
     frame::OwnedServices services_;
     ClockGeometry geometry_; // in the window's coordinates

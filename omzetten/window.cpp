@@ -257,7 +257,7 @@ void TForm1::GenerateRow(int row) {
     r.task->setText(exercise.task);
     r.doel->setText(exercise.target);
     r.result->clear();
-    r.kontrol->clear();
+    showMark(row, frame::Verdict::None);
     ExpectedAnswerText[row - 1] = exercise.expected;
 }
 

@@ -245,16 +245,18 @@ void TForm1::showExerciseNumber(int number) {
                         Reeksteller->height());
 }
 
-void TForm1::setAnswerBackground(const QColor& c) {
+void TForm1::showVerdict(frame::Verdict verdict) {
+    answerVerdict_ = verdict;
     QPalette p = RechterSplitsgetal->palette();
     // Under the accessible look the verdict colours are the nearest that the answer reads on.
     p.setColor(QPalette::Base,
-               readableColour(c, p.color(QPalette::Text), isLargeText(RechterSplitsgetal->font())));
+               readableColour(markColour(verdict, colour::white), p.color(QPalette::Text),
+                              isLargeText(RechterSplitsgetal->font())));
     RechterSplitsgetal->setPalette(p);
     if (Oordeel)
-        Oordeel->setText(c == goodColour()    ? kRightSign + QStringLiteral(" goed")
-                         : c == wrongColour() ? kWrongSign + QStringLiteral(" fout")
-                                              : QString());
+        Oordeel->setText(verdict == frame::Verdict::None
+                             ? QString()
+                             : verdictSign(verdict) + u' ' + verdictWord(verdict));
 }
 
 void TForm1::Label3MouseDown() {
@@ -265,13 +267,13 @@ void TForm1::Label3MouseDown() {
         break;
     case Verdict::Right:
         firstCheck.checked(1);
-        setAnswerBackground(goodColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(true));
+        showVerdict(frame::Verdict::Right);
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), frame::Verdict::Right);
         break;
     case Verdict::Wrong:
         firstCheck.checked(0);
-        setAnswerBackground(wrongColour());
-        describeAnswer(RechterSplitsgetal, 1, spokenTask(), spokenVerdict(false));
+        showVerdict(frame::Verdict::Wrong);
+        describeAnswer(RechterSplitsgetal, 1, spokenTask(), frame::Verdict::Wrong);
         break;
     case Verdict::NotWhole:
         RechterSplitsgetal->clear();
@@ -280,7 +282,7 @@ void TForm1::Label3MouseDown() {
 }
 
 void TForm1::Label3MouseUp() {
-    setAnswerBackground(colour::white);
+    showVerdict(frame::Verdict::None);
 }
 
 void TForm1::VolgendeOefeningClick() {

@@ -8,6 +8,7 @@
 #include "score.h"
 #include "services.h"
 #include "splitting.h"
+#include "verdict.h"
 
 #include <QWidget>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     void FormActivate();
     void VolgendeOefeningClick();
     void Label3MouseDown();
+    // What the answer shows while the check is held.
+    frame::Verdict answerVerdict() const { return answerVerdict_; }
     void Label3MouseUp();
     void MaxSplitsgetalEnter();
     void MaxSplitsgetalExit();
@@ -79,12 +82,13 @@ private:
     void buildExercise();
     void buildInfo();
     void applyTexts();
-    void setAnswerBackground(const QColor& colour);
+    void showVerdict(frame::Verdict verdict); // the answer's colour, and its sign
     void showExerciseNumber(int number);
 
     frame::RandomSource& random() { return services_.random(); }
 
     frame::OwnedServices services_;
+    frame::Verdict answerVerdict_ = frame::Verdict::None;
 };
 
 } // namespace splitsen

@@ -16,7 +16,8 @@
 namespace frame {
 
 SheetWindow::SheetWindow(int rows, const FrameLayout& layout, Services services, QWidget* parent)
-    : QWidget(parent, kExerciseWindowFlags), score(rows), rows_(rows), services_(services) {
+    : QWidget(parent, kExerciseWindowFlags), score(rows), rows_(rows), marks_(rows, Verdict::None),
+      services_(services) {
     setUpExerciseWindow(this, kClientSize);
     Instellingen = addSettingsGroup(this, layout.settings);
 
@@ -210,18 +211,23 @@ void SheetWindow::NewSeries() {
     ShowScore();
 }
 
-void SheetWindow::setMark(int row, bool right) {
+void SheetWindow::showMark(int row, Verdict verdict) {
+    marks_[row - 1] = verdict;
     QLabel* label = mark(row);
-    label->setText(right ? QStringLiteral("GOED") : QStringLiteral("FOUT"));
-    setTextColour(label, right ? goodColour() : wrongColour());
-    describeAnswer(answer(row), row, spokenTask(row), spokenVerdict(right));
+    label->setText(verdictWord(verdict).toUpper());
+    if (verdict != Verdict::None) setTextColour(label, markColour(verdict, QColor()));
+}
+
+void SheetWindow::setMark(int row, Verdict verdict) {
+    showMark(row, verdict);
+    describeAnswer(answer(row), row, spokenTask(row), verdict);
 }
 
 void SheetWindow::CheckSheet() {
     int correct = 0;
     for (int row = 1; row <= rows_; ++row) {
         const bool right = CheckRow(row);
-        setMark(row, right);
+        setMark(row, verdictOf(right));
         correct += right;
     }
     score.checked(correct);

@@ -13,10 +13,12 @@
 #include "score.h"
 #include "services.h"
 #include "timedrun.h"
+#include "verdict.h"
 
 #include <QDateTime>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -93,6 +95,8 @@ public:
     int rowCount() const { return rows_; }
     virtual AnswerEdit* answer(int row) const = 0; // rows count from 1
     virtual QLabel* mark(int row) const = 0;
+    // The verdict a row's mark shows: GOED, FOUT, or nothing since its exercise was made.
+    Verdict markVerdict(int row) const { return marks_[row - 1]; }
     // The row's task as a screen reader says it ("56 gedeeld door 7"), and the answer expected:
     // they describe the row's answer field to assistive technology.
     virtual QString spokenTask(int row) const = 0;
@@ -101,6 +105,8 @@ public:
 protected:
     virtual void GenerateRow(int row) = 0;
     virtual bool CheckRow(int row) = 0; // true when the row's answer is right
+    // The row's mark: GOED in green, FOUT in red, or empty (a new exercise).
+    void showMark(int row, Verdict verdict);
 
     // Worksheet printing: the printer image opens the print dialog. The print run after it makes
     // `worksheetRows` exercises through screen row 1, which shows the last of them afterwards:
@@ -128,13 +134,14 @@ protected:
     RandomSource& random() { return services_.random(); }
 
 private:
-    void setMark(int row, bool right);
+    void setMark(int row, Verdict verdict); // the mark, and the verdict for a screen reader
     void startTimedSheet();
     ResultFigures checkAtTimeUp();
     void resetTimedSheet();
     void afterActivation(); // the print run, when one was asked for
     void makeWorksheet();
     int rows_;
+    std::vector<Verdict> marks_;
     int worksheetRows_ = 0;
     std::function<void(int)> takeWorksheetRow_;
     std::function<QString(Sheet, const QString&)> pageText_;

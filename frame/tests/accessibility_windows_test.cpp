@@ -422,8 +422,8 @@ private Q_SLOTS:
                  QStringLiteral("Knop van de minutenwijzer"));
         QCOMPARE(heard(dial->knob(kloklezen::Hand::Second))->text(QAccessible::Name),
                  QStringLiteral("Knop van de secondewijzer"));
-        dial->setKnobBrush(kloklezen::Hand::Minute, frame::colour::lime);
-        dial->setKnobBrush(kloklezen::Hand::Hour, frame::colour::red);
+        dial->setKnobVerdict(kloklezen::Hand::Minute, frame::Verdict::Right);
+        dial->setKnobVerdict(kloklezen::Hand::Hour, frame::Verdict::Wrong);
         QCOMPARE(heard(dial->knob(kloklezen::Hand::Minute))->text(QAccessible::Description),
                  QStringLiteral("goed"));
         QCOMPARE(heard(dial->knob(kloklezen::Hand::Hour))->text(QAccessible::Description),

@@ -91,14 +91,10 @@ QString answerName(int place) {
     return QStringLiteral("Antwoord %1").arg(place);
 }
 
-QString spokenVerdict(bool right) {
-    return right ? QStringLiteral("goed") : QStringLiteral("fout");
-}
-
-void describeAnswer(QWidget* field, int place, const QString& task, const QString& verdict) {
+void describeAnswer(QWidget* field, int place, const QString& task, Verdict verdict) {
     field->setAccessibleName(answerName(place));
-    field->setAccessibleDescription(verdict.isEmpty() ? task
-                                                      : task + QStringLiteral(", ") + verdict);
+    field->setAccessibleDescription(
+        verdict == Verdict::None ? task : task + QStringLiteral(", ") + verdictWord(verdict));
 }
 
 } // namespace frame

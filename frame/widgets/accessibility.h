@@ -4,6 +4,8 @@
 // described by its task and, once checked, its verdict. Nothing here changes what is drawn, and
 // nothing costs anything while no assistive technology listens.
 
+#include "verdict.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,12 +22,10 @@ void exposeAsWindow(QWidget* window);
 
 // "Antwoord 3": the accessible name of the answer field at that place.
 QString answerName(int place);
-// What a checked answer is: "goed" or "fout", as the window shows it. The right answer is not
-// spoken where the window does not show it.
-QString spokenVerdict(bool right);
-// Names an answer field by its place; its description is the task, followed by the verdict once
-// there is one ("56 gedeeld door 7, fout").
+// Names an answer field by its place; its description is the task, followed by the verdict's
+// word once there is one ("56 gedeeld door 7, fout"). The right answer is not spoken where the
+// window does not show it.
 void describeAnswer(QWidget* field, int place, const QString& task,
-                    const QString& verdict = QString());
+                    Verdict verdict = Verdict::None);
 
 } // namespace frame

@@ -18,65 +18,40 @@
 
 namespace frame {
 
+ClickableBase::ClickableBase(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    exposeAsButton(this, QString(), [this] { Q_EMIT clicked(); });
+}
+
 ClickableImage::ClickableImage(const QString& name, const QPixmap& picture, const QRect& place,
                                QWidget* parent)
-    : QLabel(parent) {
+    : ClickableBase(QString(), parent) {
     setObjectName(name);
     setPixmap(picture);
     setScaledContents(true);
     setGeometry(place);
     setCursor(Qt::ArrowCursor);
-    exposeAsButton(this, QString(), [this] { Q_EMIT clicked(); });
 }
 
-ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    exposeAsButton(this, QString(), [this] { Q_EMIT clicked(); });
-}
-
-void ClickableImage::mouseReleaseEvent(QMouseEvent* e) {
+void ClickableBase::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
-}
-
-namespace {
-bool isActKey(const QKeyEvent* e) {
+void ClickableBase::keyPressEvent(QKeyEvent* e) {
     const int key = e->key();
-    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-            key == Qt::Key_Select);
+    const bool acts = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                       key == Qt::Key_Select);
+    if (!acts) return QLabel::keyPressEvent(e);
+    if (!e->isAutoRepeat()) Q_EMIT clicked();
 }
 
-void drawFocusFrame(QWidget* w) {
-    if (!w->hasFocus()) return;
-    QPainter p(w);
+void ClickableBase::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
     p.setPen(QPen(colour::black, 1, Qt::DotLine));
-    p.drawRect(w->rect().adjusted(0, 0, -1, -1));
-}
-} // namespace
-
-void ClickableImage::keyPressEvent(QKeyEvent* e) {
-    if (!isActKey(e)) return QLabel::keyPressEvent(e);
-    if (!e->isAutoRepeat()) Q_EMIT clicked();
-}
-
-void ClickableImage::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
-    drawFocusFrame(this);
-}
-
-void ClickableLabel::keyPressEvent(QKeyEvent* e) {
-    if (!isActKey(e)) return QLabel::keyPressEvent(e);
-    if (!e->isAutoRepeat()) Q_EMIT clicked();
-}
-
-void ClickableLabel::paintEvent(QPaintEvent* e) {
-    QLabel::paintEvent(e);
-    drawFocusFrame(this);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void escapeClicks(QWidget* window, QPushButton* button) {

@@ -16,14 +16,14 @@ namespace frame {
 // captioned only "UU") gives the caption that lists of settings show instead.
 inline constexpr char kSettingCaption[] = "settingCaption";
 
-// A picture that reacts to a click (stop, printer and info images); a push button to assistive
-// technology, which names it by its accessible name. Given the focus by the keyboard, it shows a
-// dotted frame and Space or Enter clicks it.
-class ClickableImage : public QLabel {
+// A label that reacts to a left click released on it; a push button to assistive technology.
+// Given the focus by the keyboard, it shows a dotted frame and Space or Enter clicks it. The
+// pictures and the text shortcuts below are kinds of it, kept apart as types: the keyboard and the
+// lock find each kind by its own.
+class ClickableBase : public QLabel {
     Q_OBJECT
 public:
-    ClickableImage(const QString& name, const QPixmap& picture, const QRect& place,
-                   QWidget* parent);
+    explicit ClickableBase(const QString& text, QWidget* parent);
 Q_SIGNALS:
     void clicked();
 
@@ -33,21 +33,23 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// A text label that reacts to a left click and is not in the Tab order (a shortcut written as
-// text); a push button to assistive technology, named by its caption unless given a name. Given
-// the focus by the keyboard, it shows a dotted frame and Space or Enter clicks it.
-class ClickableLabel : public QLabel {
+// A picture that reacts to a click (stop, printer and info images), named to assistive technology
+// by its accessible name.
+class ClickableImage : public ClickableBase {
+    Q_OBJECT
+public:
+    ClickableImage(const QString& name, const QPixmap& picture, const QRect& place,
+                   QWidget* parent);
+};
+
+// A text label that reacts to a click and is not in the Tab order (a shortcut written as text),
+// named by its caption unless given a name.
+class ClickableLabel : public ClickableBase {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr) : ClickableLabel(QString(), parent) {}
-    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr)
+        : ClickableBase(text, parent) {}
 };
 
 // Escape anywhere in `window` clicks `button` while it is shown and enabled: the cancel-button

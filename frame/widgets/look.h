@@ -1,13 +1,15 @@
 #pragma once
 // The colours, fonts and small helpers every exercise window uses, so that all programs look
-// alike and a control is set up in one line.
+// alike and a control is set up in one line. Defined by concern: fonts.cpp, colours.cpp (with the
+// accessible look), windowsetup.cpp and makecontrols.cpp.
+
+#include "verdict.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 class QLabel;
@@ -50,6 +52,11 @@ inline const QColor& goodColour() {
 inline const QColor& wrongColour() {
     return colour::red;
 }
+// The colour a verdict is shown in: as a mark (a checked row, Splitsen's answer: green or red),
+// or as a lit control (the hundred chart's cells, the clock's fields and knobs: lime or red).
+// Unchecked, the control keeps its own colour.
+QColor markColour(Verdict v, const QColor& unchecked);
+QColor litColour(Verdict v, const QColor& unchecked);
 
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
@@ -74,12 +81,9 @@ QColor readableColour(const QColor& text, const QColor& background, bool large);
 bool isLargeText(const QFont& font);
 // What a control's text stands on: its own field or button face, or the first filled parent.
 QColor backgroundBehind(const QWidget* w);
-// The signs beside a verdict shown by colour, under the accessible look.
-inline const QString kRightSign = QStringLiteral("\u2713");
-inline const QString kWrongSign = QStringLiteral("\u2717");
 // Under the accessible look, the sign of a verdict shown by the control's colour, just under the
 // control (right: ✓, wrong: ✗, none: no sign); without it, nothing.
-void showVerdictSign(QWidget* control, std::optional<bool> right);
+void showVerdictSign(QWidget* control, Verdict v);
 
 void setTextColour(QWidget* w, const QColor& c);
 // A thin outline of the given colour around a label's text, for a text colour that lacks

@@ -107,10 +107,10 @@ private Q_SLOTS:
         for (Hand h : {Hand::Hour, Hand::Minute, Hand::Second}) QVERIFY(dial->knob(h)->isHidden());
     }
 
-    void knobBrushesFollowTheirInput() {
+    void knobVerdictsShowInTheirColours() {
         dial->setKnobsShown(true);
-        dial->setKnobBrush(Hand::Hour, QColor(0, 255, 0));
-        dial->setKnobBrush(Hand::Minute, QColor(Qt::red));
+        dial->setKnobVerdict(Hand::Hour, frame::Verdict::Right);
+        dial->setKnobVerdict(Hand::Minute, frame::Verdict::Wrong);
         QCOMPARE(dial->knob(Hand::Hour)->brush(), QColor(0, 255, 0));
         QCOMPARE(dial->knob(Hand::Second)->brush(), QColor(Qt::white));
         const QImage knob = dial->knob(Hand::Minute)->grab().toImage();

@@ -178,8 +178,8 @@ private Q_SLOTS:
                 QCOMPARE(f->toolTip().isEmpty(), !typed);
             }
         }
-        panel->markEntry(1, true);
-        panel->markEntry(2, false);
+        panel->setEntryVerdict(1, frame::Verdict::Right);
+        panel->setEntryVerdict(2, frame::Verdict::Wrong);
         QCOMPARE(field(1)->palette().color(QPalette::Base), QColor(0, 255, 0));
         QCOMPARE(field(2)->palette().color(QPalette::Base), QColor(Qt::red));
     }
