@@ -1,6 +1,6 @@
 #include "adaptivewindow.h"
 
-#include "commandline.h"
+#include "settings.h"
 #include "helpbar.h"
 #include "timedrun.h"
 
