@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     QProcess list;
     list.start(QStringLiteral(STARTUP_PROBE), {QStringLiteral("--list")});
     list.waitForFinished(30000);
-    QStringList programs = QString::fromLocal8Bit(list.readAllStandardOutput())
-                               .split(u'\n', Qt::SkipEmptyParts);
+    QStringList programs =
+        QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     if (argc > 2) {
         QStringList named;
         for (int i = 2; i < argc; ++i) named << QString::fromLocal8Bit(argv[i]);

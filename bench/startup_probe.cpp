@@ -19,9 +19,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
-#include <sys/resource.h>
 
 namespace {
 // Quits the application once the window's first paint has been flushed: the paint event reaches

@@ -37,7 +37,7 @@ struct ProgramRecord {
 
     // The start menu's own; an exercise program leaves them as they are.
     OptionSet optionSet = OptionSet::Program; // the options its command line reads
-    bool frameless = false; // the window has no desktop frame: the zoom leaves no room for one
+    bool frameless = false;  // the window has no desktop frame: the zoom leaves no room for one
     bool sharedFonts = true; // prepareApplication (startup.h): the menu draws its own pictures
     std::function<void()> withoutInstalledIcon{}; // where no installed icon is found
     // Where set, makes the window instead of makeWindow, from the options a program that starts

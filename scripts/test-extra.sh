@@ -31,23 +31,25 @@ cmake -S . -B build-fuzz -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
     -DREKENEN_FUZZ=ON -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
-targets=$(sed -n 's/^rekenen_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)
+# Every fuzz target with its corpus and dict, as the build lists them (cmake/RekenenChecks.cmake).
+list=build-fuzz/fuzz-targets.txt
+targets=$(cut -d' ' -f1 "$list")
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j "$jobs" --target $targets
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in $targets; do
+while read -r target corpus dictfile; do
     echo "-- $target"
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
-    cp fuzz/corpus/"$target"/* "$work/$target/corpus/"
+    cp "$corpus"/* "$work/$target/corpus/"
     dict=()
-    [ -f "fuzz/$target.dict" ] && dict=(-dict="$repo/fuzz/$target.dict")
+    [ "$dictfile" != "-" ] && dict=(-dict="$repo/$dictfile")
     if ! (cd "$work/$target" &&
         ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
             "$repo/build-fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 \
             -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \
-            "${dict[@]}" corpus >"$work/$target/log" 2>&1); then
+            "${dict[@]}" corpus </dev/null >"$work/$target/log" 2>&1); then
         tail -n 60 "$work/$target/log"
         for f in "$work/$target"/artifacts/*; do
             [ -f "$f" ] || continue
@@ -57,4 +59,4 @@ for target in $targets; do
         exit 1
     fi
     grep -E '^stat::(number_of_executed_units|new_units_added)' "$work/$target/log" || true
-done
+done <"$list"
