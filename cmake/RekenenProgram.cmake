@@ -53,6 +53,7 @@ function(rekenen_program program)
 
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${name}_window frame_app rekenen_options)
+  target_link_libraries(${program} PRIVATE rekenen_program_keys) # made once every program is in
 
   if(NOT REKENEN_TESTS)
     return()

@@ -1,18 +1,11 @@
 #include "commandline.h"
 
 #include "adaptivewindow.h"
-#include "checkboxes.h"
-#include "controls.h"
 #include "look.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <QtGui/private/qhighdpiscaling_p.h>
