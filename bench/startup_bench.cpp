@@ -47,10 +47,12 @@ double median(const std::vector<double>& v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    QStringList programs = {QStringLiteral("delen"),       QStringLiteral("breuken"),
-                            QStringLiteral("omzetten"),    QStringLiteral("splitsen"),
-                            QStringLiteral("honderdveld"), QStringLiteral("kloklezen"),
-                            QStringLiteral("rekenen")};
+    // Every program the probe knows (the records of the build), unless named.
+    QProcess list;
+    list.start(QStringLiteral(STARTUP_PROBE), {QStringLiteral("--list")});
+    list.waitForFinished(30000);
+    QStringList programs =
+        QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     if (argc > 2) {
         QStringList named;
         for (int i = 2; i < argc; ++i) named << QString::fromLocal8Bit(argv[i]);

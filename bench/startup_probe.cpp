@@ -2,35 +2,26 @@
 // "painted <ms> <KiB>": the time since the moment in STARTUP_T0_NS (steady clock, set by the
 // bench just before it starts the probe) and the peak memory of the process.
 // "startup_probe floor" shows the floor every program is measured against: a window of Delen's
-// size with one label and one edit. "startup_probe <program>" shows that program's main window,
-// made as its main.cpp makes it, with its icon found as where it is installed.
-#include "breuken/window.h"
-#include "delen/window.h"
-#include "honderdveld/window.h"
-#include "identity.h"
-#include "kloklezen/texts.h"
-#include "kloklezen/window.h"
-#include "look.h"
-#include "omzetten/window.h"
-#include "rekenen/installation.h"
-#include "rekenen/oefeningenmenu.h"
-#include "rekenen/pictures.h"
-#include "rekenen/processstarter.h"
-#include "splitsen/texts.h"
-#include "splitsen/window.h"
-#include "startup.h"
+// size with one label and one edit. "startup_probe <program>" (its name in lower case) shows that
+// program's main window, started through its record as its main() starts it, with its icon found
+// as where it is installed. "startup_probe --list" prints the names, one per line.
+#include "commandline.h"
+#include "rekenen/program.h"
+#include "runprogram.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace {
 // Quits the application once the window's first paint has been flushed: the paint event reaches
@@ -64,12 +55,7 @@ private:
     bool done_ = false;
 };
 
-// The icons laid out below this folder as they are installed (see bench/CMakeLists.txt).
-bool setIdentity(const QString& program) {
-    return frame::setProgramIdentity(program, QStringLiteral(PROBE_PROGRAM_DIR));
-}
-
-std::unique_ptr<QWidget> floorWindow(QApplication&) {
+std::unique_ptr<QWidget> floorWindow() {
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(887, 647);
     new QLabel(QStringLiteral("Delen"), window.get());
@@ -77,79 +63,51 @@ std::unique_ptr<QWidget> floorWindow(QApplication&) {
     return window;
 }
 
-// One line per program: what its main.cpp does before showing the window.
-const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&)>>& programs() {
-    static rekenen::DetachedProcessStarter starter;
-    static const std::map<std::string, std::function<std::unique_ptr<QWidget>(QApplication&)>>
-        table = {
-            {"floor", floorWindow},
-            {"delen",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Delen"));
-                 return std::make_unique<delen::TForm1>();
-             }},
-            {"honderdveld",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Honderdveld"));
-                 return std::make_unique<honderdveld::TForm1>();
-             }},
-            {"breuken",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Breuken"));
-                 return std::make_unique<breuken::TForm1>();
-             }},
-            {"omzetten",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Omzetten"));
-                 return std::make_unique<omzetten::TForm1>();
-             }},
-            {"splitsen",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Splitsen"));
-                 QApplication::setApplicationName(splitsen::kApplicationTitle);
-                 return std::make_unique<splitsen::TForm1>();
-             }},
-            {"kloklezen",
-             [](QApplication& app) {
-                 frame::prepareApplication(app);
-                 setIdentity(QStringLiteral("Kloklezen"));
-                 QApplication::setApplicationName(kloklezen::kApplicationTitle);
-                 auto window = std::make_unique<kloklezen::TForm1>();
-                 frame::centreOnScreen(window.get());
-                 return window;
-             }},
-            {"rekenen",
-             [](QApplication&) {
-                 QApplication::setApplicationName(QStringLiteral("Rekenen"));
-                 if (!setIdentity(QStringLiteral("Rekenen")))
-                     QApplication::setWindowIcon(rekenen::logoIcon());
-                 return std::make_unique<rekenen::TForm1>(rekenen::Installation::current(),
-                                                          starter);
-             }},
-        };
-    return table;
+// Every exercise program and then the menu, in the suite's order, by name in lower case.
+std::vector<std::pair<std::string, const frame::ProgramRecord*>> records() {
+    std::vector<std::pair<std::string, const frame::ProgramRecord*>> byName;
+    std::vector<const frame::ProgramRecord*> all = frame::programs();
+    all.push_back(&rekenen::program());
+    for (const frame::ProgramRecord* record : all)
+        byName.emplace_back(record->name.toLower().toStdString(), record);
+    return byName;
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the exercise programs' main.cpp do before their application object.
     const std::string name = argc > 1 ? argv[1] : "";
-    if (name != "floor" && name != "rekenen") frame::startReadingFontConfiguration();
-    QApplication app(argc, argv);
-    if (argc < 2 || !programs().count(argv[1])) {
-        std::fprintf(stderr, "usage: startup_probe <name>; names:");
-        for (const auto& [name, make] : programs()) std::fprintf(stderr, " %s", name.c_str());
+    const auto all = records();
+    if (name == "--list") {
+        for (const auto& [program, record] : all) std::printf("%s\n", program.c_str());
+        return 0;
+    }
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const auto& entry) { return entry.first == name; });
+    if (name != "floor" && found == all.end()) {
+        std::fprintf(stderr, "usage: startup_probe floor|--list|<name>; names:");
+        for (const auto& [program, record] : all) std::fprintf(stderr, " %s", program.c_str());
         std::fprintf(stderr, "\n");
         return 2;
     }
-    std::unique_ptr<QWidget> window = programs().at(argv[1])(app);
-    FirstPaint watcher(window.get());
-    window->show();
-    if (argv[1] == std::string("rekenen")) window->activateWindow();
+    if (name == "floor") {
+        QApplication app(argc, argv);
+        std::unique_ptr<QWidget> window = floorWindow();
+        FirstPaint watcher(window.get());
+        window->show();
+        return app.exec();
+    }
+    // The program's own start, without its options: the probe's name is no option of it.
+    const frame::ProgramRecord& record = *found->second;
+    int startArgc = 1;
+    frame::CommandLine commandLine = frame::readCommandLine(startArgc, argv, record);
+    if (commandLine.finished()) return commandLine.end();
+    frame::beforeApplication(record);
+    QApplication app(argc, argv);
+    // The icons laid out below this folder as they are installed (see bench/CMakeLists.txt).
+    frame::StartedWindow started =
+        frame::startWindow(commandLine, record, QStringLiteral(PROBE_PROGRAM_DIR));
+    if (started.status) return *started.status;
+    FirstPaint watcher(started.window.get());
+    frame::showWindow(*started.window, record);
     return app.exec();
 }

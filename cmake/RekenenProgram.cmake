@@ -7,6 +7,8 @@
 #                                     the window is then built on the frame's sheet window, which
 #                                     prints
 #     [SHEET_WINDOW]                  the window tests use the worksheet windows' shared fixture
+#     [KEYS]                          program.h has the program's own keys, `<program>::keys()`
+#                                     (inline): every program's --help lists them
 #     [LOGIC_TESTS <sources>]         unit tests of the logic
 #     [WINDOW_TESTS <sources>]        window tests
 #     [WORKSHEET_TESTS <sources>]     unit tests of the worksheet
@@ -20,7 +22,7 @@
 # per-window tests, the random pupil, the start-up probe) name no window library by hand: once
 # every program folder has been added, rekenen_window_libraries() gives them.
 function(rekenen_program program)
-  cmake_parse_arguments(P "SHEET_WINDOW" ""
+  cmake_parse_arguments(P "SHEET_WINDOW;KEYS" ""
     "LOGIC;WINDOW;WORKSHEET;LOGIC_TESTS;WINDOW_TESTS;WORKSHEET_TESTS;PRINT_TESTS" ${ARGN})
   string(TOLOWER "${program}" name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -41,6 +43,9 @@ function(rekenen_program program)
   endif()
 
   set_property(GLOBAL APPEND PROPERTY REKENEN_PROGRAMS ${program})
+  if(P_KEYS)
+    set_property(GLOBAL APPEND PROPERTY REKENEN_KEYED_PROGRAMS ${program})
+  endif()
   set_property(GLOBAL APPEND PROPERTY REKENEN_WINDOW_LIBRARIES ${name}_window)
   if(P_WORKSHEET)
     set_property(GLOBAL APPEND PROPERTY REKENEN_SHEET_WINDOW_LIBRARIES ${name}_window)
@@ -48,6 +53,7 @@ function(rekenen_program program)
 
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${name}_window frame_app rekenen_options)
+  target_link_libraries(${program} PRIVATE rekenen_program_keys) # made once every program is in
 
   if(NOT REKENEN_TESTS)
     return()
@@ -87,15 +93,19 @@ function(rekenen_window_libraries var)
 endfunction()
 
 # rekenen_program_list(<file> TYPE <C++ type> FUNCTION <qualified name> HEADER <pattern>
-#                      ENTRY <pattern> [INCLUDES <headers>])
+#                      ENTRY <pattern> [INCLUDES <headers>] [PROGRAMS <global property>])
 # Writes the source <file> that defines `const std::vector<TYPE>& FUNCTION()`: one ENTRY for each
 # program declared so far, in the order the programs were added, with each program's HEADER
 # included. In the patterns `@program@` stands for the program's folder ("delen") and `@Program@`
 # for its name ("Delen"). A target that takes every program (the tests, the random pupil, the
-# benches) compiles the file, so that no list of programs is written out by hand.
+# benches) compiles the file, so that no list of programs is written out by hand. With PROGRAMS
+# only the programs in that global property are listed (REKENEN_KEYED_PROGRAMS: those with KEYS).
 function(rekenen_program_list file)
-  cmake_parse_arguments(L "" "TYPE;FUNCTION;HEADER;ENTRY" "INCLUDES" ${ARGN})
-  get_property(programs GLOBAL PROPERTY REKENEN_PROGRAMS)
+  cmake_parse_arguments(L "" "TYPE;FUNCTION;HEADER;ENTRY;PROGRAMS" "INCLUDES" ${ARGN})
+  if(NOT L_PROGRAMS)
+    set(L_PROGRAMS REKENEN_PROGRAMS)
+  endif()
+  get_property(programs GLOBAL PROPERTY ${L_PROGRAMS})
   set(includes "")
   foreach(header IN LISTS L_INCLUDES)
     string(APPEND includes "#include \"${header}\"\n")

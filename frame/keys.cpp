@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace frame {
@@ -25,7 +27,7 @@ Qt::Key keyFor(KeyAction action) {
     return Qt::Key_unknown;
 }
 
-QString keysHelpText() {
+QString keysHelpText(const std::vector<ProgramKeys>& programs) {
     const QString indent(24, u' ');
     QString t = u"\nToetsen (in elk programma dezelfde):\n"_s;
     auto line = [&](const QString& key, QString meaning) {
@@ -38,11 +40,13 @@ QString keysHelpText() {
                             u"oefening, de instellingen, de rij prentjes; daarin\n"
                             u"gaan Tab en de pijltjes verder en doet Spatie wat\n"
                             u"een klik doet"_s);
-    line(u"Spatie"_s, u"Honderdveld, mode 5: kiest het vakje met de focus"_s);
-    line(u"U, M, S"_s, u"Kloklezen, klok zetten: neemt de uur-, minuten- of\n"
-                       u"secondewijzer op; de pijltjes zetten hem een streepje\n"
-                       u"verder, Page Up en Page Down vijf; Spatie of Enter legt\n"
-                       u"hem neer"_s);
+    // The programs' own keys by the program's name, as a reader looks them up.
+    std::vector<ProgramKeys> byName = programs;
+    std::sort(byName.begin(), byName.end(),
+              [](const ProgramKeys& a, const ProgramKeys& b) { return a.program < b.program; });
+    for (const ProgramKeys& program : byName)
+        for (const ProgramKey& key : program.keys)
+            line(key.keys, program.program + u", "_s + key.does);
     return t;
 }
 

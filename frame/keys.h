@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <Qt>
+#include <vector>
 
 namespace frame {
 
@@ -34,7 +35,24 @@ Qt::Key keyFor(KeyAction action);
 // Moves the focus to the next part of the window (with Shift: the previous one).
 inline constexpr Qt::Key kPartKey = Qt::Key_F6;
 
-// The keys as --help lists them, one per line, indented as its options.
-QString keysHelpText();
+// A key of a program's own, beside the keys every program has (its record's keys).
+struct ProgramKey {
+    QString keys{}; // as the help shows them ("Spatie")
+    QString does{}; // what they do there, after the program's name ("mode 5: kiest ...")
+};
+
+struct ProgramKeys {
+    QString program;
+    QList<ProgramKey> keys;
+};
+
+// The own keys of every program that has some, in the suite's order: the same as their records'
+// keys. The list is made by the build (rekenen_program_list over the programs declared with
+// KEYS); a target that reads it links `rekenen_program_keys`.
+const std::vector<ProgramKeys>& programKeys();
+
+// The keys as --help lists them, one per line, indented as its options: every program's the
+// same, then each program's own, by the program's name.
+QString keysHelpText(const std::vector<ProgramKeys>& programs = {});
 
 } // namespace frame

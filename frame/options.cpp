@@ -510,7 +510,8 @@ QString checkPresets(const QList<Setting>& settings, const QList<Preset>& preset
     return {};
 }
 
-QString helpText(const QString& program, OptionSet set, const QString& example) {
+QString helpText(const QString& program, OptionSet set, const QString& example,
+                 const std::vector<ProgramKeys>& keys) {
     const QString command = commandOf(program, set);
     QString t = u"Gebruik: %1 [opties]\n\n"_s.arg(command);
     t += u"Opties:\n"_s;
@@ -554,7 +555,7 @@ QString helpText(const QString& program, OptionSet set, const QString& example) 
         t += u"  %1 --adaptive --remember\n"_s.arg(command);
     }
     t += u"  %1 --zoom fit\n"_s.arg(command);
-    if (set == OptionSet::Program) t += keysHelpText();
+    if (set == OptionSet::Program) t += keysHelpText(keys);
     t += u"\nZonder opties start %1 zoals altijd. Meer in 'man rekenen'.\n"_s.arg(program);
     return t;
 }

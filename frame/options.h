@@ -5,12 +5,15 @@
 // usual on the desktop. Without any option a program behaves exactly as it does without a command
 // line: the options only add.
 
+#include "keys.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace frame {
 
@@ -120,8 +123,9 @@ QString nearestName(const QString& given, const QStringList& names);
 bool refusalInADialog(bool standardErrorIsTerminal, bool screen, bool check);
 
 // The texts the command line prints. The program's own version is the one its window shows
-// ("v.7.01"); the menu has none.
-QString helpText(const QString& program, OptionSet set, const QString& example);
+// ("v.7.01"); the menu has none. A program's help lists the keys, with the programs' own `keys`.
+QString helpText(const QString& program, OptionSet set, const QString& example,
+                 const std::vector<ProgramKeys>& keys = {});
 QString versionText(const QString& program, const QString& programVersion = {});
 QString settingsListText(const QString& program, const QList<Setting>& settings);
 // What --check prints for a command line that a start would accept.

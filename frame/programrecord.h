@@ -4,6 +4,8 @@
 // outside the folder writes out a program's name, settings groups, ladder or window again.
 
 #include "adaptive.h"
+#include "keys.h"
+#include "options.h"
 #include "services.h"
 
 #include <QList>
@@ -18,12 +20,6 @@ class QWidget;
 
 namespace frame {
 
-// A key of the program's own, beside the keys every program has: listed in the keys' help.
-struct ProgramKey {
-    QString keys{}; // as the help shows them ("Spatie")
-    QString does{}; // what they do there
-};
-
 // Written with designated initializers in the program's program.cpp; every member has a default,
 // so a record names only what it has.
 struct ProgramRecord {
@@ -37,7 +33,18 @@ struct ProgramRecord {
     QSize clientSize{};         // the window's fixed size, from which the zoom is fitted
     // A new window, not yet shown; tests pass their own clock and random source.
     std::function<std::unique_ptr<QWidget>(Services)> makeWindow{};
-    QList<ProgramKey> keys{};
+    QList<ProgramKey> keys{}; // the program's own keys: keys.h lists every program's in --help
+
+    // The start menu's own; an exercise program leaves them as they are.
+    OptionSet optionSet = OptionSet::Program; // the options its command line reads
+    bool frameless = false;  // the window has no desktop frame: the zoom leaves no room for one
+    bool sharedFonts = true; // prepareApplication (startup.h): the menu draws its own pictures
+    std::function<void()> withoutInstalledIcon{}; // where no installed icon is found
+    // Where set, makes the window instead of makeWindow, from the options a program that starts
+    // others passes on to them (CommandLine::passedOn).
+    std::function<std::unique_ptr<QWidget>(const QStringList& passedOn)> makeStartingWindow{};
+    // Without a window manager (a virtual screen) nothing else makes the window active.
+    bool activateWhenShown = false;
 };
 
 // The window maker of a record: `.makeWindow = frame::makeWindowOf<TForm1>`.

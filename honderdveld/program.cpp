@@ -16,6 +16,7 @@ const frame::ProgramRecord& program() {
         .ladder = ladder(),
         .clientSize = TForm1::kClientSize,
         .makeWindow = frame::makeWindowOf<TForm1>,
+        .keys = keys(),
     };
     return record;
 }

@@ -19,6 +19,7 @@ const frame::ProgramRecord& program() {
         .applicationTitle = kApplicationTitle,
         .clientSize = TForm1::kClientSize,
         .makeWindow = frame::makeWindowOf<TForm1>,
+        .keys = keys(),
     };
     return record;
 }

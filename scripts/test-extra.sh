@@ -33,31 +33,53 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launc
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
     -DREKENEN_FUZZ=ON -DREKENEN_TESTS=OFF -DREKENEN_BENCH=OFF >/dev/null
-targets=$(sed -n 's/^rekenen_fuzz_target(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)
+# Every fuzz target with its corpus and dict, as the build lists them (cmake/RekenenChecks.cmake).
+list=build-fuzz/fuzz-targets.txt
+targets=$(cut -d' ' -f1 "$list")
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j "$jobs" --target $targets
 
-phase "fuzz runs (${fuzz_seconds}s each)"
+phase "fuzz runs (${fuzz_seconds}s each, $jobs at a time)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; phases_report' EXIT
-for target in $targets; do
-    echo "-- $target"
+
+# One target's short run on a copy of its corpus. Its report (the figures, or the end of its log
+# and the failing inputs) is printed in one piece when it ends, as the runs go side by side.
+fuzz_one() {
+    local target=$1 corpus=$2 dictfile=$3 dict=() report
     mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
-    cp fuzz/corpus/"$target"/* "$work/$target/corpus/"
-    dict=()
-    [ -f "fuzz/$target.dict" ] && dict=(-dict="$repo/fuzz/$target.dict")
-    if ! (cd "$work/$target" &&
+    cp "$corpus"/* "$work/$target/corpus/"
+    [ "$dictfile" != "-" ] && dict=(-dict="$repo/$dictfile")
+    if (cd "$work/$target" &&
         ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
             "$repo/build-fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 \
             -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \
-            "${dict[@]}" corpus >"$work/$target/log" 2>&1); then
-        tail -n 60 "$work/$target/log"
-        for f in "$work/$target"/artifacts/*; do
-            [ -f "$f" ] || continue
-            echo "failing input $(basename "$f") (base64): $(base64 -w0 "$f")"
-        done
-        echo "fuzz target $target failed"
-        exit 1
+            "${dict[@]}" corpus </dev/null >"$work/$target/log" 2>&1); then
+        report=$(grep -E '^stat::(number_of_executed_units|new_units_added)' "$work/$target/log")
+        printf -- '-- %s\n%s\n' "$target" "$report"
+        return 0
     fi
-    grep -E '^stat::(number_of_executed_units|new_units_added)' "$work/$target/log" || true
+    report=$(tail -n 60 "$work/$target/log")
+    for f in "$work/$target"/artifacts/*; do
+        [ -f "$f" ] || continue
+        report+=$'\n'"failing input $(basename "$f") (base64): $(base64 -w0 "$f")"
+    done
+    printf -- '-- %s\n%s\nfuzz target %s failed\n' "$target" "$report" "$target"
+    return 1
+}
+
+running=0
+failed=0
+while read -r target corpus dictfile; do
+    fuzz_one "$target" "$corpus" "$dictfile" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+done <"$list"
+while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
 done
+[ "$failed" -eq 0 ] || exit 1

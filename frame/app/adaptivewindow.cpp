@@ -1,7 +1,7 @@
 #include "adaptivewindow.h"
 
-#include "commandline.h"
 #include "helpbar.h"
+#include "settings.h"
 #include "timedrun.h"
 
 #include <QWidget>

@@ -6,34 +6,21 @@
 // is shown (the version, the list of settings, the check, the presets and the lock). Without any
 // option nothing changes.
 //
-//     frame::CommandLine commandLine(argc, argv, u"Delen"_s, OptionSet::Program, u"Term2=5"_s);
-//     if (commandLine.finished()) return commandLine.end();
-//     QApplication app(argc, argv);
-//     if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(delen::TForm1::kClientSize);
-//     delen::TForm1 window;
-//     if (const auto status = commandLine.applyTo(window)) return commandLine.end(status);
-//     window.show();
+// The settings themselves (described, applied, locked) are settings.h's.
 
 #include "adaptive.h"
-#include "controls.h"
+#include "keys.h"
 #include "options.h"
+#include "settings.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
 class QWidget;
 
 namespace frame {
-
-class SettingsField;
-
-// The settings group of every exercise window.
-QStringList defaultSettingsGroups();
 
 // The room left for the desktop's title bar and borders around a framed window when the zoom is
 // fitted to the screen (at the desktop's own scale): they are only known once a window is shown.
@@ -45,8 +32,9 @@ public:
     // screen is reported on standard error; finished() then tells main() to end with
     // exitStatus(). The version, the list of settings and the check need the window but no
     // screen: they run offscreen.
+    // The help lists the keys of `keys` beside every program's.
     CommandLine(int argc, char** argv, const QString& program, OptionSet set = OptionSet::Program,
-                const QString& example = {});
+                const QString& example = {}, const std::vector<ProgramKeys>& keys = {});
 
     bool finished() const { return status_.has_value(); }
     int exitStatus() const { return status_.value_or(0); }
@@ -110,51 +98,5 @@ void showRefusal(const QString& program, const QString& message, int argc, char*
 // Whether this start has a screen to show a window on: the platform Qt will use (from -platform,
 // QT_QPA_PLATFORM or the desktop's default) and the display it needs.
 bool hasScreen(const QStringList& arguments);
-
-// settingsControls (controls.h) finds the settings the command line presets and locks.
-// The same as the command line describes them, with their present values as defaults.
-QList<Setting> describeSettings(QWidget& window, const QStringList& groups);
-
-// Applies checked presets as a pupil would: the boxes first, each as a click (its rule runs),
-// then each field as a click, the value typed and the field left (its checks and clamps run). A
-// field that is hidden at the time takes the value as its text, to be read when it shows.
-void applyPresets(QWidget& window, const QList<Preset>& presets, const QStringList& groups);
-void applyFieldValue(SettingsField* field, const QString& value);
-
-// Keeps a window's settings as they are for as long as it lives: every settings control (and
-// every shortcut in the settings groups that changes them) is disabled and stays disabled, also
-// when the window enables the group or the control again; a value the window changes in code (a
-// RESET that empties the timer) is put back right after, as the pupil would have set it.
-class SettingsLock : public QObject {
-    Q_OBJECT
-public:
-    // `free`: controls of those groups (by name) that stay the pupil's.
-    SettingsLock(QWidget& window, const QStringList& groups, const QStringList& free = {});
-
-    // The locked value of each setting, by layout name ("on"/"off" for boxes).
-    QList<Preset> lockedValues() const;
-    // The values the controls hold now, in the same order.
-    QList<Preset> presentValues() const;
-    // Lets checked presets through as applyPresets applies them (--adaptive changing the rung),
-    // then holds every setting at the value it has after them.
-    void relock(const QList<Preset>& presets);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void scheduleRestore();
-    void restore();
-
-    struct Locked {
-        QPointer<QWidget> control;
-        QString value;
-    };
-    QPointer<QWidget> window_;
-    QStringList groups_;
-    std::vector<Locked> locked_;
-    bool restoring_ = false;
-    bool scheduled_ = false;
-};
 
 } // namespace frame

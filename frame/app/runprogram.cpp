@@ -11,21 +11,48 @@
 
 namespace frame {
 
-int runProgram(int argc, char** argv, const ProgramRecord& program) {
-    CommandLine commandLine(argc, argv, program.name, OptionSet::Program, program.presetExample);
-    if (commandLine.finished()) return commandLine.end();
-    startReadingFontConfiguration();
-    QApplication app(argc, argv);
-    if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(program.clientSize);
-    prepareApplication(app);
-    setProgramIdentity(program.name);
+CommandLine readCommandLine(int argc, char** argv, const ProgramRecord& program) {
+    return CommandLine(argc, argv, program.name, program.optionSet, program.presetExample,
+                       programKeys());
+}
+
+void beforeApplication(const ProgramRecord& program) {
+    if (program.sharedFonts) startReadingFontConfiguration();
+}
+
+StartedWindow startWindow(CommandLine& commandLine, const ProgramRecord& program,
+                          const QString& programDir) {
+    if (commandLine.zoomNeedsScreen()) commandLine.fitZoom(program.clientSize, program.frameless);
+    if (program.sharedFonts) prepareApplication(*qApp);
+    if (!setProgramIdentity(program.name, programDir) && program.withoutInstalledIcon)
+        program.withoutInstalledIcon();
     if (!program.applicationTitle.isEmpty())
         QApplication::setApplicationName(program.applicationTitle);
     reportDrawnAccessibleGeometry(); // before the first widget: they report from the start
-    const std::unique_ptr<QWidget> window = program.makeWindow({});
-    if (const auto status = commandLine.applyTo(*window, program.settingsGroups, program.ladder))
-        return commandLine.end(status);
-    window->show();
+    StartedWindow started;
+    if (program.makeStartingWindow) {
+        // The menu: it has no settings, and what it passes on is its command line's.
+        started.window = program.makeStartingWindow(commandLine.passedOn());
+        return started;
+    }
+    started.window = program.makeWindow({});
+    started.status = commandLine.applyTo(*started.window, program.settingsGroups, program.ladder);
+    return started;
+}
+
+void showWindow(QWidget& window, const ProgramRecord& program) {
+    window.show();
+    if (program.activateWhenShown) window.activateWindow();
+}
+
+int runProgram(int argc, char** argv, const ProgramRecord& program) {
+    CommandLine commandLine = readCommandLine(argc, argv, program);
+    if (commandLine.finished()) return commandLine.end();
+    beforeApplication(program);
+    QApplication app(argc, argv);
+    StartedWindow started = startWindow(commandLine, program);
+    if (started.status) return commandLine.end(started.status);
+    showWindow(*started.window, program);
     return app.exec();
 }
 

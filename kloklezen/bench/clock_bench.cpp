@@ -4,9 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/clock_bench            # device pixel ratio 1
 //   QT_QPA_PLATFORM=offscreen build/bench/clock_bench --dpr=2    # device pixel ratio 2
 //   QT_QPA_PLATFORM=offscreen build/bench/clock_bench --idle     # live clock, 10 s, % of a core
-#include "kloklezen/window.h"
 #include "look.h"
 #include "startup.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,4 @@
-// One sheet (ten rows) of division and of conversion exercises under default and hard settings.
-#include "conversion.h"
+// One sheet (ten rows) of division exercises under default and hard settings.
 #include "division.h"
 
 #include <benchmark/benchmark.h>
@@ -41,35 +40,6 @@ BENCHMARK_CAPTURE(sheet, no_admissible_divisor, settings(999999, 0, 10))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sheet, negative_whole_wide,
                   settings(999999, 999999, 0, true, 0, delen::Signs::Negative))
-    ->Unit(benchmark::kMicrosecond);
-
-namespace {
-
-void conversionSheet(benchmark::State& state, omzetten::ConversionSettings settings) {
-    frame::FixedSeedRandom random(1);
-    for (auto _ : state) {
-        for (int row = 0; row < 10; ++row)
-            benchmark::DoNotOptimize(omzetten::GenerateRow(settings, random));
-    }
-}
-
-omzetten::ConversionSettings conversion(bool worst) {
-    omzetten::ConversionSettings s;
-    if (worst) { // every choice at its widest: the largest values, decimals, all units, both ways
-        s.maxValue = 999999;
-        s.simple = false;
-        s.withDecimals = true;
-        s.measures.fill(true);
-        s.prefixes.fill(true);
-    }
-    return s;
-}
-
-} // namespace
-
-BENCHMARK_CAPTURE(conversionSheet, omzetten_default_settings, conversion(false))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(conversionSheet, omzetten_worst_settings, conversion(true))
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
