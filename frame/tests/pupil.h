@@ -1,0 +1,94 @@
+#pragma once
+// How a pupil plays a program's window, written once in the program's own folder
+// (`<program>/tests/pupil.cpp`) and read by the shared window tests: how to begin, give a right or
+// a wrong answer, check, go on and hand in, by the mouse or by keys alone, and what a shared table
+// needs to know of the window that it cannot read from the window itself. The build lists every
+// program's pupil in frame::test::pupils().
+
+#include "openedwindow.h"
+#include "programrecord.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace frame::test {
+
+struct Pupil {
+    const ProgramRecord* program = nullptr;
+
+    // From start-up to where the settings with the timer's minutes show (in most windows there).
+    std::function<void(QWidget&)> toSettings = [](QWidget&) {};
+    // From start-up to the first exercise.
+    std::function<void(QWidget&)> begin = [](QWidget&) {};
+    // Answers everything on screen right (one sheet or one task), without handing it in.
+    std::function<void(QWidget&)> answerRight = [](QWidget&) {};
+    // Answers the work on screen (right or wrong) and hands it in, until one unit is scored.
+    std::function<void(QWidget&, bool right)> unit = [](QWidget&, bool) {};
+    // One unit of work answered all wrong and checked, then corrected, checked again and handed
+    // in: the marks of the second check are all right.
+    std::function<void(QWidget&)> correctedUnit = [](QWidget&) {};
+
+    // By keys alone, from the focus the window gives at start-up. Each way of doing some work a
+    // pupil would lose (answers, marks, points), named by what follows the program's name in a
+    // table row ("" for the first).
+    struct KeyWork {
+        QString name;
+        std::function<void(OpenedWindow&)> does;
+    };
+    QList<KeyWork> keyWork;
+    // A task answered by keys, ready for the next key (F3); a worksheet answers and checks.
+    std::function<void(OpenedWindow&)> answerTaskByKeys = [](OpenedWindow&) {};
+    // The series after one answered task and the next key; empty in a worksheet window.
+    QString seriesAfterNext;
+    // The colour a held check shows on the window (a right answer: `checkRight`); none in a
+    // worksheet window.
+    std::function<std::function<QColor()>(OpenedWindow&)> checkShown;
+    std::function<QColor()> checkRight;
+    // What the pupil does at start-up before a key whose control is hidden, and whether the next
+    // key's control is hidden then.
+    std::function<void(OpenedWindow&)> beforeHiddenKey = [](OpenedWindow&) {};
+    bool nextHiddenAtStart = true;
+
+    // The timed run's controls by their layout names, and what the countdown shows right after
+    // START; none in a window without the timed mode.
+    struct Timer {
+        QString reset = QStringLiteral("OKKnop1");
+        QString countdown = QStringLiteral("KlokVenster");
+        QString shownAtStart{};
+    };
+    std::optional<Timer> timer;
+    int sheetRows = 0; // the rows of a sheet in a worksheet window
+};
+
+// Every program's pupil, in the order of frame::programs(). Made by the build.
+const std::vector<const Pupil*>& pupils();
+
+// The pupil of the program with this name.
+inline const Pupil& pupil(const QString& name) {
+    for (const Pupil* p : pupils())
+        if (p->program->name == name) return *p;
+    qFatal("no pupil for %s", qPrintable(name));
+}
+
+// Presses a check button and lets it go, as the pupil does with the mouse.
+inline void holdCheck(QWidget* button) {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+} // namespace frame::test
+
+namespace frame::test {
+
+// The pupil of a worksheet window (built on the frame's sheet window) of `sheetRows` rows: every
+// row answered with the sheet's right answer, or "x"; CONTROLEER checks and the next sheet hands
+// in.
+Pupil sheetPupil(const ProgramRecord& program, int sheetRows);
+
+} // namespace frame::test

@@ -1,0 +1,64 @@
+// The pupil of every worksheet window: the sheet's rows, CONTROLEER and the next sheet.
+#include "keypupil.h"
+#include "pupil.h"
+#include "sheetwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace frame::test {
+
+namespace {
+
+SheetWindow& sheetOf(QWidget& window) {
+    return static_cast<SheetWindow&>(window);
+}
+
+void answerAll(SheetWindow& w, bool right) {
+    for (int row = 1; row <= w.rowCount(); ++row)
+        w.answer(row)->setText(right ? w.expectedAnswer(row) : u"x"_s);
+}
+
+// Some answers typed and checked, by keys: something a pupil would lose.
+void answerSheet(OpenedWindow& w) {
+    auto* s = w.as<SheetWindow>();
+    type(w, s->expectedAnswer(1));
+    press(w, Qt::Key_Return);
+    type(w, u"123456"_s);
+    press(w, Qt::Key_Return);
+    type(w, u"7"_s);
+    press(w, Qt::Key_F2);
+    QCOMPARE(s->mark(1)->text(), u"GOED"_s);
+    QCOMPARE(w.text(u"Label6"_s), u"1"_s);
+}
+
+} // namespace
+
+Pupil sheetPupil(const ProgramRecord& program, int sheetRows) {
+    Pupil p;
+    p.program = &program;
+    p.answerRight = [](QWidget& window) { answerAll(sheetOf(window), true); };
+    p.unit = [](QWidget& window, bool right) {
+        SheetWindow& w = sheetOf(window);
+        answerAll(w, right);
+        QTest::mouseClick(w.Kontroleer, Qt::LeftButton);
+        QTest::mouseClick(w.VolgendeOefening, Qt::LeftButton);
+    };
+    p.correctedUnit = [](QWidget& window) {
+        SheetWindow& w = sheetOf(window);
+        answerAll(w, false);
+        QTest::mouseClick(w.Kontroleer, Qt::LeftButton);
+        answerAll(w, true);
+        QTest::mouseClick(w.Kontroleer, Qt::LeftButton);
+        for (int row = 1; row <= w.rowCount(); ++row)
+            QCOMPARE(w.mark(row)->text(), u"GOED"_s); // a later check shows its marks
+        QTest::mouseClick(w.VolgendeOefening, Qt::LeftButton);
+    };
+    p.keyWork = {{QString(), answerSheet}};
+    p.answerTaskByKeys = answerSheet;
+    p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
+    p.timer = Pupil::Timer{};
+    p.sheetRows = sheetRows;
+    return p;
+}
+
+} // namespace frame::test

@@ -1,0 +1,100 @@
+#include "pupil.h"
+
+#include "keypupil.h"
+#include "look.h"
+#include "program.h"
+#include "window.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+using frame::test::OpenedWindow;
+using frame::test::press;
+using frame::test::type;
+
+namespace honderdveld::test {
+
+namespace {
+
+TForm1& form(QWidget& window) {
+    return static_cast<TForm1&>(window);
+}
+
+// Every open cell its number; in mode 5 the sum's cell chosen.
+void answerRight(QWidget& window) {
+    TForm1& w = form(window);
+    if (w.mode() == 5) {
+        w.SelectCell(w.ExpectedAnswer);
+        return;
+    }
+    for (int k = 1; k <= kCells; ++k)
+        if (w.Edit[k]->isEnabled()) w.Edit[k]->setText(QString::number(k));
+}
+
+int firstOpenCell(TForm1& w) {
+    int first = 1;
+    while (!w.Edit[first]->isEnabled()) ++first;
+    return first;
+}
+
+// The task by keys, then two cells of the next one.
+void answerByKeys(OpenedWindow& w) {
+    auto* h = w.as<TForm1>();
+    int open = 0;
+    for (int k = 1; k <= kCells; ++k) open += h->Edit[k]->isEnabled();
+    for (int i = 0; i < open + 2; ++i) {
+        if (i == open) press(w, Qt::Key_F3);
+        auto* cell = qobject_cast<Cell*>(QApplication::focusWidget());
+        QVERIFY(cell);
+        type(w, QString::number(cell->number));
+        press(w, Qt::Key_Return);
+    }
+    QCOMPARE(w.series(), u"1 OP 1"_s);
+}
+
+frame::test::Pupil make() {
+    frame::test::Pupil p;
+    p.program = &program();
+    p.answerRight = answerRight;
+    p.unit = [](QWidget& window, bool right) {
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            if (right) answerRight(window);
+            form(window).VolgendeOpgaveClick();
+        }
+    };
+    p.correctedUnit = [](QWidget& window) {
+        TForm1& w = form(window);
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            frame::test::holdCheck(w.Controleer); // nothing filled in: all red
+            answerRight(window);
+            frame::test::holdCheck(w.Controleer);
+            QTest::mouseClick(w.VolgendeOpgave, Qt::LeftButton);
+        }
+    };
+    p.keyWork = {{QString(), answerByKeys}};
+    p.answerTaskByKeys = [](OpenedWindow& w) {
+        auto* h = w.as<TForm1>();
+        for (int k = 1; k <= kCells; ++k)
+            if (h->Edit[k]->isEnabled()) QTest::keyClicks(h->Edit[k], QString::number(k));
+    };
+    p.seriesAfterNext = u"1 OP 1"_s;
+    p.checkShown = [](OpenedWindow& w) -> std::function<QColor()> {
+        auto* h = w.as<TForm1>();
+        const int first = firstOpenCell(*h);
+        return [h, first] { return h->cellBackground(first); };
+    };
+    p.checkRight = [] { return frame::colour::lime; };
+    p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
+    p.nextHiddenAtStart = false;
+    p.timer = frame::test::Pupil::Timer{u"ResetKnop"_s, u"TimerVenster"_s, u"00:00:00"_s};
+    return p;
+}
+
+} // namespace
+
+const frame::test::Pupil& pupil() {
+    static const frame::test::Pupil p = make();
+    return p;
+}
+
+} // namespace honderdveld::test

@@ -1,0 +1,123 @@
+#include "pupil.h"
+
+#include "keypupil.h"
+#include "look.h"
+#include "program.h"
+#include "tasks.h"
+#include "window.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using frame::test::OpenedWindow;
+using frame::test::press;
+using frame::test::type;
+
+namespace kloklezen::test {
+
+namespace {
+
+TForm1& form(QWidget& window) {
+    return static_cast<TForm1&>(window);
+}
+
+QPushButton* button(QWidget& window, const QString& name) {
+    return window.findChild<QPushButton*>(name);
+}
+
+// The task's time typed in the entry fields.
+void answerRight(QWidget& window) {
+    TForm1& w = form(window);
+    const TaskTime& task = w.currentTask();
+    w.Tasks->setEntryText(0, QString::number(expectedTypedHour(task.TaskHour, w.twelveHour())));
+    w.Tasks->setEntryText(1, QString::number(task.TaskMinute));
+    w.Tasks->setEntryText(2, QString::number(task.TaskSecond));
+}
+
+void typeHour(OpenedWindow& w) {
+    const int hour = w.as<TForm1>()->currentTask().TaskHour % 12;
+    type(w, QString::number(hour == 0 ? 12 : hour));
+}
+
+// Analog to digital by keys: the hour typed, F3, the next hour typed.
+void answerByKeys(OpenedWindow& w) {
+    press(w, Qt::Key_Tab);
+    press(w, Qt::Key_Return);
+    press(w, Qt::Key_Return);
+    QCOMPARE(frame::test::focusName(), u"UurInvoerVeld"_s);
+    typeHour(w);
+    press(w, Qt::Key_F3);
+    typeHour(w);
+    QCOMPARE(w.series(), u"1 OP 1"_s);
+}
+
+// A task answered, then back on the choice panel, where the settings and the minutes are.
+void answerAndChoose(OpenedWindow& w) {
+    answerByKeys(w);
+    w.control(u"UurInvoerVeld"_s)->setFocus(Qt::TabFocusReason);
+    press(w, Qt::Key_Tab);
+    QCOMPARE(frame::test::focusName(), u"ADOkKnop"_s);
+    press(w, Qt::Key_Down);
+    press(w, Qt::Key_Space);
+    QVERIFY(w.control(u"KeuzePaneel"_s)->isVisible());
+}
+
+frame::test::Pupil make() {
+    frame::test::Pupil p;
+    p.program = &program();
+    // Through the controls a pupil uses: the start label (the minutes field shows once a
+    // direction is chosen), the choice panel's OK, the fields.
+    p.toSettings = [](QWidget& window) {
+        QTest::mouseClick(window.findChild<QWidget*>(u"AnaloogDigitaal"_s), Qt::LeftButton);
+    };
+    p.begin = [](QWidget& window) {
+        QTest::mouseClick(window.findChild<QWidget*>(u"AnaloogDigitaal"_s), Qt::LeftButton);
+        QTest::mouseClick(button(window, u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+    };
+    p.answerRight = answerRight;
+    p.unit = [](QWidget& window, bool right) {
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            answerRight(window);
+            if (!right) form(window).Tasks->setEntryText(0, u"13"_s);
+            button(window, u"ADOkKnop"_s)->click();
+        }
+    };
+    p.correctedUnit = [](QWidget& window) {
+        TForm1& w = form(window);
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            answerRight(window);
+            w.Tasks->setEntryText(0, u"13"_s);
+            frame::test::holdCheck(w.Tasks->checkButton());
+            answerRight(window);
+            frame::test::holdCheck(w.Tasks->checkButton());
+            button(window, u"ADOkKnop"_s)->click();
+        }
+    };
+    p.keyWork = {{QString(), answerByKeys}, {u"choice"_s, answerAndChoose}};
+    p.answerTaskByKeys = [](OpenedWindow& w) {
+        w.as<TForm1>()->VraagtekenAan->setChecked(true); // "?" shown, for F2
+        press(w, Qt::Key_Tab);
+        press(w, Qt::Key_Return);
+        press(w, Qt::Key_Return);
+        typeHour(w);
+    };
+    p.seriesAfterNext = u"1 OP 1"_s;
+    p.checkShown = [](OpenedWindow& w) -> std::function<QColor()> {
+        QWidget* field = w.control(u"UurInvoerVeld"_s);
+        return [field] { return field->palette().color(QPalette::Base); };
+    };
+    p.checkRight = [] { return frame::colour::lime; };
+    p.beforeHiddenKey = [](OpenedWindow& w) { press(w, Qt::Key_Return); }; // the choice panel
+    p.timer = frame::test::Pupil::Timer{};
+    return p;
+}
+
+} // namespace
+
+const frame::test::Pupil& pupil() {
+    static const frame::test::Pupil p = make();
+    return p;
+}
+
+} // namespace kloklezen::test

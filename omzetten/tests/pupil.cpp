@@ -1,0 +1,13 @@
+#include "pupil.h"
+
+#include "program.h"
+
+namespace omzetten::test {
+
+// A worksheet of 10 rows.
+const frame::test::Pupil& pupil() {
+    static const frame::test::Pupil p = frame::test::sheetPupil(program(), 10);
+    return p;
+}
+
+} // namespace omzetten::test

@@ -1,0 +1,77 @@
+#include "pupil.h"
+
+#include "keypupil.h"
+#include "look.h"
+#include "program.h"
+#include "window.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+using frame::test::OpenedWindow;
+using frame::test::press;
+using frame::test::type;
+
+namespace splitsen::test {
+
+namespace {
+
+TForm1& form(QWidget& window) {
+    return static_cast<TForm1&>(window);
+}
+
+void answer(QWidget& window, int off) {
+    TForm1& w = form(window);
+    w.RechterSplitsgetal->setText(QString::number(w.exercise.ExpectedRightPart + off));
+}
+
+void answerByKeys(OpenedWindow& w) {
+    type(w, QString::number(w.as<TForm1>()->exercise.ExpectedRightPart));
+    press(w, Qt::Key_F3);
+    type(w, u"3"_s);
+    QCOMPARE(w.series(), u"2 | 1 OP 1"_s);
+}
+
+frame::test::Pupil make() {
+    frame::test::Pupil p;
+    p.program = &program();
+    p.answerRight = [](QWidget& window) { answer(window, 0); };
+    p.unit = [](QWidget& window, bool right) {
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            answer(window, right ? 0 : 1);
+            form(window).VolgendeOefeningClick();
+        }
+    };
+    p.correctedUnit = [](QWidget& window) {
+        auto* check = window.findChild<QLabel*>(u"Label3"_s);
+        for (int task = 0; task < frame::kTasksPerUnit; ++task) {
+            answer(window, 1);
+            frame::test::holdCheck(check);
+            answer(window, 0);
+            frame::test::holdCheck(check);
+            form(window).VolgendeOefeningClick();
+        }
+    };
+    p.keyWork = {{QString(), answerByKeys}};
+    p.answerTaskByKeys = [](OpenedWindow& w) {
+        type(w, QString::number(w.as<TForm1>()->exercise.ExpectedRightPart));
+    };
+    p.seriesAfterNext = u"2 | 1 OP 1"_s;
+    p.checkShown = [](OpenedWindow& w) -> std::function<QColor()> {
+        QWidget* field = w.as<TForm1>()->RechterSplitsgetal;
+        return [field] { return field->palette().color(QPalette::Base); };
+    };
+    p.checkRight = [] { return frame::goodColour(); };
+    p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
+    p.nextHiddenAtStart = false;
+    return p;
+}
+
+} // namespace
+
+const frame::test::Pupil& pupil() {
+    static const frame::test::Pupil p = make();
+    return p;
+}
+
+} // namespace splitsen::test
