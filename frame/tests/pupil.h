@@ -64,6 +64,27 @@ struct Pupil {
     };
     std::optional<Timer> timer;
     int sheetRows = 0; // the rows of a sheet in a worksheet window
+
+    // The numeric settings fields: the name, the first text and the series a new whole number
+    // starts with, and what a restored entry does besides.
+    struct NumberField {
+        QString name;
+        QString initial;
+        QString freshSeries;
+        bool enterValidates = true;   // Enter checks the entry (not where it is a panel's OK)
+        bool restartsOnEnter = false; // a restored entry with Enter starts a new series
+        bool restartsOnLeave = false; // a restored entry starts a new series however left
+        bool oneCharacter = false;    // one character only: no comma number to type
+    };
+    QList<NumberField> numberFields;
+    // A new whole number for a field, as typed (blanks around it are removed) and as then shown.
+    QString newNumberTyped;
+    QString newNumberShown;
+    // Something to lose (points or a later sheet); a click on a control that takes the focus from
+    // a settings field; the exercise on screen, as text.
+    std::function<void(OpenedWindow&)> playOn = [](OpenedWindow&) {};
+    std::function<void(OpenedWindow&)> leaveField = [](OpenedWindow&) {};
+    std::function<QString(OpenedWindow&)> exerciseShown = [](OpenedWindow&) { return QString(); };
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

@@ -58,6 +58,19 @@ Pupil sheetPupil(const ProgramRecord& program, int sheetRows) {
     p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
     p.timer = Pupil::Timer{};
     p.sheetRows = sheetRows;
+    // A sheet checked and the next one asked for.
+    p.playOn = [](OpenedWindow& w) {
+        QTest::mouseClick(w.control(u"Kontroleer"_s), Qt::LeftButton);
+        QTest::mouseClick(w.control(u"VolgendeOefening"_s), Qt::LeftButton);
+    };
+    p.leaveField = [](OpenedWindow& w) {
+        QTest::mouseClick(w.control(u"Oef5Result"_s), Qt::LeftButton);
+    };
+    p.exerciseShown = [](OpenedWindow& w) {
+        QString s;
+        for (QLabel* l : w.control(u"Panel1"_s)->findChildren<QLabel*>()) s += l->text() + u' ';
+        return s;
+    };
     return p;
 }
 

@@ -87,6 +87,23 @@ frame::test::Pupil make() {
     p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
     p.nextHiddenAtStart = false;
     p.timer = frame::test::Pupil::Timer{u"ResetKnop"_s, u"TimerVenster"_s, u"00:00:00"_s};
+    p.numberFields = {{u"Level"_s, u"0"_s, u"0 OP 0"_s, true, true, false, true}};
+    p.newNumberTyped = u"2"_s;
+    p.newNumberShown = u"2"_s;
+    p.playOn = [](OpenedWindow& w) {
+        QTest::mouseClick(w.as<TForm1>()->VolgendeOpgave, Qt::LeftButton);
+    };
+    p.leaveField = [](OpenedWindow& w) {
+        auto* h = w.as<TForm1>();
+        QTest::mouseClick(h->Edit[firstOpenCell(*h)], Qt::LeftButton);
+    };
+    p.exerciseShown = [](OpenedWindow& w) {
+        auto* h = w.as<TForm1>();
+        QString s;
+        for (int k = 1; k <= kCells; ++k)
+            s += h->Edit[k]->text() + (h->Edit[k]->isEnabled() ? u'+' : u' ');
+        return s;
+    };
     return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using frame::test::OpenedWindow;
@@ -110,6 +111,30 @@ frame::test::Pupil make() {
     p.checkRight = [] { return frame::colour::lime; };
     p.beforeHiddenKey = [](OpenedWindow& w) { press(w, Qt::Key_Return); }; // the choice panel
     p.timer = frame::test::Pupil::Timer{};
+    // The timer field shows once a direction is chosen, and is edited on the choice panel: the
+    // settings are locked while an exercise runs. Enter there is the panel's OK.
+    p.numberFields = {{u"TimerMinuten"_s, u"0"_s, u"0 OP 0"_s, false}};
+    p.newNumberTyped = u" 3 "_s;
+    p.newNumberShown = u"3"_s;
+    // One task answered (wrongly, with nothing typed), then back to the choice panel.
+    p.playOn = [](OpenedWindow& w) {
+        const auto click = [&w](const QString& name) {
+            QTest::mouseClick(w.control(name), Qt::LeftButton);
+        };
+        click(u"MinutenAan"_s);
+        click(u"Notitie4"_s);
+        click(u"KeuzePaneelOkKnop"_s);
+        auto* run = w.window()->findChild<QTimer*>(u"Timer3"_s);
+        for (int ticks = 0; run->isActive() && ticks < 100; ++ticks)
+            QMetaObject::invokeMethod(run, "timeout", Qt::DirectConnection);
+        click(u"ADOkKnop"_s);
+        click(u"ADKnop1"_s);
+    };
+    p.leaveField = [](OpenedWindow& w) { w.control(u"UrenAan"_s)->setFocus(Qt::MouseFocusReason); };
+    p.exerciseShown = [](OpenedWindow& w) {
+        const TaskTime& t = w.as<TForm1>()->currentTask();
+        return u"%1:%2:%3"_s.arg(t.TaskHour).arg(t.TaskMinute).arg(t.TaskSecond);
+    };
     return p;
 }
 

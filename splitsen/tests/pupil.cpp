@@ -64,6 +64,22 @@ frame::test::Pupil make() {
     p.checkRight = [] { return frame::goodColour(); };
     p.beforeHiddenKey = [](OpenedWindow& w) { type(w, u"7"_s); };
     p.nextHiddenAtStart = false;
+    p.numberFields = {{u"MaxSplitsgetal"_s, u"5"_s, u"1 | 0 OP 0"_s, true, true, true}};
+    p.newNumberTyped = u" 8 "_s;
+    p.newNumberShown = u"8"_s;
+    p.playOn = [](OpenedWindow& w) {
+        auto* s = w.as<TForm1>();
+        QTest::mouseClick(s->RechterSplitsgetal, Qt::LeftButton);
+        QTest::keyClicks(s->RechterSplitsgetal, u"0"_s);
+        QTest::mouseClick(s->VolgendeOefening, Qt::LeftButton);
+    };
+    p.leaveField = [](OpenedWindow& w) {
+        QTest::mouseClick(w.as<TForm1>()->RechterSplitsgetal, Qt::LeftButton);
+    };
+    p.exerciseShown = [](OpenedWindow& w) {
+        auto* s = w.as<TForm1>();
+        return s->Splitsgetal->text() + u'-' + s->LinkerSplitsgetal->text();
+    };
     return p;
 }
 
