@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -85,6 +86,21 @@ struct Pupil {
     std::function<void(OpenedWindow&)> playOn = [](OpenedWindow&) {};
     std::function<void(OpenedWindow&)> leaveField = [](OpenedWindow&) {};
     std::function<QString(OpenedWindow&)> exerciseShown = [](OpenedWindow&) { return QString(); };
+
+    // The help bar: a control's text, as the program must show it ("\r" is a line break), then
+    // the mouse on an empty place of an area, which clears the bar or not.
+    struct HelpRow {
+        QString control;
+        QString help;
+        QString area;
+        QPoint at;
+        bool clears = true;
+    };
+    QList<HelpRow> helpRows;
+    // The window's further states with help texts of their own: each shown in turn, with `look`
+    // run there.
+    std::function<void(OpenedWindow&, const std::function<void()>& look)> helpStates =
+        [](OpenedWindow&, const std::function<void()>&) {};
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

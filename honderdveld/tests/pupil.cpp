@@ -104,6 +104,13 @@ frame::test::Pupil make() {
             s += h->Edit[k]->text() + (h->Edit[k]->isEnabled() ? u'+' : u' ');
         return s;
     };
+    p.helpRows = {
+        {u"Level"_s,
+         u"Elke mode vertegenwoordigd een andere aanpak van de oefening."_s,
+         u"Instellingen"_s,
+         {600, 70}},
+        {u"StopKnop"_s, u"\rHet programma beëindigen."_s, u"Panel2"_s, {5, 364}},
+    };
     return p;
 }
 

@@ -135,6 +135,20 @@ frame::test::Pupil make() {
         const TaskTime& t = w.as<TForm1>()->currentTask();
         return u"%1:%2:%3"_s.arg(t.TaskHour).arg(t.TaskMinute).arg(t.TaskSecond);
     };
+    p.helpRows = {
+        {u"Image4"_s, u"\rHet programma beëindigen."_s, u"Form1"_s, {600, 300}},
+        {u"Label6"_s, u"Dit is het totaal aantal behaalde punten."_s, u"Panel2"_s, {5, 5}},
+    };
+    // The texts change with the direction of the exercise.
+    p.helpStates = [](OpenedWindow& w, const std::function<void()>& look) {
+        auto* k = w.as<TForm1>();
+        for (frame::ClickableLabel* direction : {k->DigitaalAnaloog, k->AnaloogDigitaal}) {
+            Q_EMIT direction->clicked();
+            QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+            look();
+            QTest::mouseClick(w.control(u"ADStopKnop"_s), Qt::LeftButton);
+        }
+    };
     return p;
 }
 

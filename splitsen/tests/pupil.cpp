@@ -80,6 +80,15 @@ frame::test::Pupil make() {
         auto* s = w.as<TForm1>();
         return s->Splitsgetal->text() + u'-' + s->LinkerSplitsgetal->text();
     };
+    // The bar is never cleared.
+    p.helpRows = {
+        {u"MaxSplitsgetal"_s, u"Het maximum te splitsen getal."_s, u"Form1"_s, {5, 640}, false},
+        {u"RechterSplitsgetal"_s,
+         u"Het in te vullen tweede deel van de splitsing."_s,
+         u"Panel1"_s,
+         {5, 5},
+         false},
+    };
     return p;
 }
 
