@@ -101,6 +101,17 @@ struct Pupil {
     // run there.
     std::function<void(OpenedWindow&, const std::function<void()>& look)> helpStates =
         [](OpenedWindow&, const std::function<void()>&) {};
+
+    // The accessible look. The window's states besides the start, the result screen and the info
+    // panel (answers checked, a panel of choices), `contrast(state)` run in each.
+    using Contrast = std::function<void(const char* state)>;
+    std::function<void(OpenedWindow&, const Contrast& contrast)> lookStates =
+        [](OpenedWindow&, const Contrast&) {};
+    // Verifies that the settings controls and pictures are in the Tab order, and what follows the
+    // keyboard.
+    std::function<void(OpenedWindow&)> accessibleReach = [](OpenedWindow&) {};
+    // What a control paints its text on where it draws its own face (an invalid colour elsewhere).
+    std::function<QColor(const QWidget&)> ownBackground = [](const QWidget&) { return QColor(); };
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

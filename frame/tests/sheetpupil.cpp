@@ -3,6 +3,9 @@
 #include "pupil.h"
 #include "sheetwindow.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+
 using namespace Qt::StringLiterals;
 
 namespace frame::test {
@@ -65,6 +68,23 @@ Pupil sheetPupil(const ProgramRecord& program, int sheetRows) {
     };
     p.leaveField = [](OpenedWindow& w) {
         QTest::mouseClick(w.control(u"Oef5Result"_s), Qt::LeftButton);
+    };
+    p.lookStates = [](OpenedWindow& w, const Pupil::Contrast& contrast) {
+        auto* s = w.as<SheetWindow>();
+        QTest::keyClicks(s->answer(1), u"1"_s);
+        s->CheckSheet(); // GOED and FOUT marks
+        contrast("checked");
+    };
+    p.accessibleReach = [](OpenedWindow& w) {
+        auto* s = w.as<SheetWindow>();
+        for (QWidget* c : {static_cast<QWidget*>(s->TimerMinuten), static_cast<QWidget*>(s->Image1),
+                           static_cast<QWidget*>(s->Image3), static_cast<QWidget*>(s->Image4)})
+            QVERIFY2(c->focusPolicy() & Qt::TabFocus, qPrintable(c->objectName()));
+        for (QCheckBox* box : s->Instellingen->findChildren<QCheckBox*>())
+            QVERIFY2(box->focusPolicy() & Qt::TabFocus, qPrintable(box->objectName()));
+        // The help bar follows the keyboard.
+        s->TimerMinuten->setFocus(Qt::TabFocusReason);
+        QVERIFY(!s->Help->shownText().isEmpty());
     };
     p.exerciseShown = [](OpenedWindow& w) {
         QString s;

@@ -111,6 +111,21 @@ frame::test::Pupil make() {
          {600, 70}},
         {u"StopKnop"_s, u"\rHet programma beëindigen."_s, u"Panel2"_s, {5, 364}},
     };
+    p.lookStates = [](OpenedWindow& w, const frame::test::Pupil::Contrast& contrast) {
+        auto* h = w.as<TForm1>();
+        h->ControleerMouseDown(); // lime and red cells
+        contrast("checked");
+        h->ControleerMouseUp();
+    };
+    p.accessibleReach = [](OpenedWindow& w) {
+        auto* h = w.as<TForm1>();
+        QVERIFY(h->Level->focusPolicy() & Qt::TabFocus);
+        QVERIFY(h->StopKnop->focusPolicy() & Qt::TabFocus);
+    };
+    p.ownBackground = [](const QWidget& c) {
+        auto* cell = qobject_cast<const Cell*>(&c);
+        return cell ? cell->background() : QColor();
+    };
     return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +149,28 @@ frame::test::Pupil make() {
             look();
             QTest::mouseClick(w.control(u"ADStopKnop"_s), Qt::LeftButton);
         }
+    };
+    p.lookStates = [](OpenedWindow& w, const frame::test::Pupil::Contrast& contrast) {
+        auto* k = w.as<TForm1>();
+        Q_EMIT k->AnaloogDigitaal->clicked();
+        contrast("choice panel");
+        // A wrong hour checked with "?": red, with its sign under the field.
+        k->VraagtekenAan->setChecked(true);
+        QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+        auto* hour = qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s));
+        const int wrong = k->currentTask().TaskHour % 12 + 1;
+        hour->setText(QString::number(wrong));
+        QWidget* check = w.control(u"ADControleKnop"_s);
+        QTest::mousePress(check, Qt::LeftButton);
+        const auto* sign = w.window()->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
+        QVERIFY(sign && sign->isVisible());
+        QCOMPARE(sign->text(), u"\u2717"_s);
+        contrast("checked");
+        QTest::mouseRelease(check, Qt::LeftButton);
+        QVERIFY(!sign->isVisible());
+    };
+    p.accessibleReach = [](OpenedWindow& w) {
+        QVERIFY(w.as<TForm1>()->TwaalfUren->focusPolicy() & Qt::TabFocus);
     };
     return p;
 }

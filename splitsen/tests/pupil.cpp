@@ -89,6 +89,17 @@ frame::test::Pupil make() {
          {5, 5},
          false},
     };
+    p.lookStates = [](OpenedWindow& w, const frame::test::Pupil::Contrast& contrast) {
+        auto* s = w.as<TForm1>();
+        QTest::keyClicks(s->RechterSplitsgetal, QString::number(s->exercise.ExpectedRightPart));
+        s->Label3MouseDown();
+        contrast("checked right");
+        s->Label3MouseUp();
+        s->RechterSplitsgetal->setText(QString::number(s->exercise.ExpectedRightPart + 1));
+        s->Label3MouseDown();
+        contrast("checked wrong");
+        s->Label3MouseUp();
+    };
     return p;
 }
 
