@@ -1,6 +1,7 @@
 #include "pupil.h"
 
 #include "program.h"
+#include "window.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,31 @@ const frame::test::Pupil& pupil() {
              u"Dit is het \"Getal\" waarop de breuk word toegepast."_s,
              u"groep2"_s,
              {30, 95}},
+        };
+        p.presets = {u"MaxNoemer=4"_s};
+        p.showsPresets = [](QWidget& window) -> QString {
+            for (const auto& row : static_cast<TForm1&>(window).rows) {
+                const int denominator = row.noemer->text().toInt();
+                if (denominator < 1 || denominator > 4)
+                    return u"denominator %1 is not within 1 to 4"_s.arg(denominator);
+            }
+            return {};
+        };
+        p.presetRanges = {
+            {u"MaxTeller"_s, 1, 999999},    {u"MaxNoemer"_s, 2, 999999},
+            {u"MaxGetal"_s, 4, 2147483647}, {u"CijfersNaDeKomma"_s, 0, 3},
+            {u"TimerMinuten"_s, 0, 999},
+        };
+        p.presetCases = {
+            {u"a denominator below 2"_s,
+             {u"MaxNoemer=1"_s},
+             u"MaxNoemer (Max. Noemer) is een getalveld en neemt een geheel getal van 2 tot en met "
+             u"999999, niet '1'."_s},
+            {u"the one sign off"_s,
+             {u"Positief=off"_s},
+             u"Positief (Enkel positief) kan niet uit: van Positief / Negatief / PositiefNegatief "
+             u"staat er altijd één aan."_s},
+            {u"another sign"_s, {u"Positief=off"_s, u"PositiefNegatief=on"_s}, {}},
         };
         return p;
     }();

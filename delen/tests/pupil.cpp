@@ -1,6 +1,10 @@
 #include "pupil.h"
 
 #include "program.h"
+#include "window.h"
+
+#include <QCheckBox>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,37 @@ const frame::test::Pupil& pupil() {
              "doorrekenen."_s,
              u"Panel1"_s,
              {620, 290}},
+        };
+        // The digits after the comma are a field that the box shows.
+        p.presets = {u"Term2=3"_s, u"CijfersNaDeKomma=2"_s, u"GeheleGetallen=off"_s};
+        p.showsPresets = [](QWidget& window) -> QString {
+            auto& w = static_cast<TForm1&>(window);
+            if (w.CijfersNaDeKomma->text() != u"2"_s) return u"digits not preset"_s;
+            if (w.GeheleGetallen->isChecked()) return u"whole numbers still ticked"_s;
+            for (const auto& row : w.rows) {
+                const double divisor =
+                    std::abs(QString(row.term2->text()).replace(u',', u'.').toDouble());
+                if (divisor <= 0 || divisor > 3) return u"divisor %1"_s.arg(row.term2->text());
+            }
+            return {};
+        };
+        p.presetsInWords = {u"GeheleGetallen=uit"_s, u"Negatief=aan"_s};
+        p.checkedByWords = {
+            {u"GeheleGetallen"_s, false}, {u"Negatief"_s, true}, {u"Positief"_s, false}};
+        p.presetRanges = {
+            {u"Term1"_s, 1, 999999},       {u"Term2"_s, 1, 999999},
+            {u"MaxQuotient"_s, 0, 999999}, // 0: no limit
+            {u"CijfersNaDeKomma"_s, 0, 3}, {u"TimerMinuten"_s, 0, 999},
+        };
+        p.presetCases = {
+            {u"digits above 3"_s,
+             {u"CijfersNaDeKomma=7"_s},
+             u"CijfersNaDeKomma (Cijfers na de komma  (max.3)) is een getalveld en neemt een "
+             u"geheel getal van 0 tot en met 3, niet '7'."_s},
+            {u"two signs"_s,
+             {u"Positief=on"_s, u"Negatief=on"_s},
+             u"Positief (Enkel positief) en Negatief (Enkel negatief) zijn keuzes uit dezelfde "
+             u"groep"_s},
         };
         return p;
     }();

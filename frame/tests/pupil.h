@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QList>
 #include <QPoint>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -112,6 +113,34 @@ struct Pupil {
     std::function<void(OpenedWindow&)> accessibleReach = [](OpenedWindow&) {};
     // What a control paints its text on where it draws its own face (an invalid colour elsewhere).
     std::function<QColor(const QWidget&)> ownBackground = [](const QWidget&) { return QColor(); };
+
+    // The command line. Presets (--set values) and what tells that the window shows them (empty
+    // when it does); the next sheet or task; what comes before START once they are applied.
+    QStringList presets;
+    std::function<QString(QWidget&)> showsPresets = [](QWidget&) { return QString(); };
+    std::function<void(QWidget&)> next = [](QWidget&) {};
+    std::function<void(QWidget&)> beginPreset = [](QWidget&) {};
+    // Presets in the teacher's words (aan/uit, ja/nee) and the buttons they then leave checked or
+    // not.
+    QStringList presetsInWords;
+    QList<std::pair<QString, bool>> checkedByWords;
+    // Each numeric setting with the smallest and largest value a preset may give it.
+    struct Range {
+        QString name;
+        int minimum;
+        int maximum;
+    };
+    QList<Range> presetRanges;
+    // Presets the window would undo or clamp, refused with these words after "<program>: ", or
+    // accepted (no words) and shown.
+    struct PresetCase {
+        QString name;
+        QStringList presets;
+        QString refusal;
+    };
+    QList<PresetCase> presetCases;
+    QStringList disabledAtStart;      // settings controls the window starts with disabled
+    bool lockLookTestedApart = false; // the look of the locked settings has a test of its own
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.
@@ -122,6 +151,14 @@ inline const Pupil& pupil(const QString& name) {
     for (const Pupil* p : pupils())
         if (p->program->name == name) return *p;
     qFatal("no pupil for %s", qPrintable(name));
+}
+
+// Clicks the window's visible button of this name.
+inline void clickButton(QWidget& w, const QString& name) {
+    auto* b = w.findChild<QPushButton*>(name);
+    QVERIFY2(b, qPrintable(name));
+    QVERIFY2(b->isVisible(), qPrintable(name + QStringLiteral(" is hidden")));
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // Presses a check button and lets it go, as the pupil does with the mouse.

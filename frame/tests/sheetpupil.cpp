@@ -86,6 +86,10 @@ Pupil sheetPupil(const ProgramRecord& program, int sheetRows) {
         s->TimerMinuten->setFocus(Qt::TabFocusReason);
         QVERIFY(!s->Help->shownText().isEmpty());
     };
+    p.next = [](QWidget& w) {
+        clickButton(w, u"Kontroleer"_s);
+        clickButton(w, u"VolgendeOefening"_s);
+    };
     p.exerciseShown = [](OpenedWindow& w) {
         QString s;
         for (QLabel* l : w.control(u"Panel1"_s)->findChildren<QLabel*>()) s += l->text() + u' ';

@@ -126,6 +126,27 @@ frame::test::Pupil make() {
         auto* cell = qobject_cast<const Cell*>(&c);
         return cell ? cell->background() : QColor();
     };
+    p.presets = {u"Level=3"_s};
+    p.showsPresets = [](QWidget& window) -> QString {
+        auto& w = form(window);
+        return w.mode() == 3 ? QString() : u"mode %1"_s.arg(w.mode());
+    };
+    p.next = [](QWidget& w) { frame::test::clickButton(w, u"VolgendeOpgave"_s); };
+    p.presetRanges = {{u"Level"_s, 0, 5}, {u"TimerMinuten"_s, 0, 999}};
+    p.presetCases = {
+        {u"a mode above 5"_s,
+         {u"Level=6"_s},
+         u"Level (Mode (0 -> 5)) is een getalveld en neemt een geheel getal van 0 tot en met 5, "
+         u"niet '6'."_s},
+        {u"mode 5"_s, {u"Level=5"_s}, {}},
+        {u"the one operation off"_s,
+         {u"Optellen=off"_s},
+         u"Optellen (Optellen) kan niet uit: van Optellen / Aftrekken / Vermenigvuldigen / "
+         u"Delen staat er altijd minstens één aan."_s},
+        {u"other operations"_s,
+         {u"Level=5"_s, u"Optellen=off"_s, u"Delen=on"_s, u"Aftrekken=on"_s},
+         {}},
+    };
     return p;
 }
 

@@ -7,6 +7,8 @@
 #include "window.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -172,6 +174,37 @@ frame::test::Pupil make() {
     p.accessibleReach = [](OpenedWindow& w) {
         QVERIFY(w.as<TForm1>()->TwaalfUren->focusPolicy() & Qt::TabFocus);
     };
+    // Straight into setting the clock, quarter hours, in the style "UU : MM : SS".
+    p.presets = {u"Romeins=on"_s, u"VierentwintigUren=on"_s, u"DigitaalAnaloog=on"_s,
+                 u"KwartierenAan=on"_s, u"Notitie3=on"_s};
+    p.showsPresets = [](QWidget& window) -> QString {
+        auto& w = form(window);
+        if (w.Dial->marks()[0]->text() != u"XII"_s)
+            return u"the twelve shows %1"_s.arg(w.Dial->marks()[0]->text());
+        if (w.twelveHour()) return u"a twelve-hour clock"_s;
+        const auto text = [&w](const QString& name) {
+            if (auto* l = w.findChild<QLabel*>(name)) return l->text();
+            if (auto* e = w.findChild<QLineEdit*>(name)) return e->text();
+            return w.findChild<QPlainTextEdit*>(name)->toPlainText();
+        };
+        if (!w.findChild<QWidget*>(u"ADOefening"_s)->isVisible())
+            return w.findChild<QWidget*>(u"KeuzePaneel"_s)->isVisible()
+                       ? QString()
+                       : u"neither the choice panel nor the exercise"_s;
+        if (text(u"Memo1"_s) != u"Oefen: Digitaal -> analoog\nEnkel kwartieren"_s)
+            return u"the exercise is %1"_s.arg(text(u"Memo1"_s));
+        if (text(u"UurLabel"_s) != u":"_s) return u"not the style UU:MM:SS"_s;
+        if (text(u"MinInvoerVeld"_s).toInt() % 15 != 0)
+            return u"minute %1 is no quarter"_s.arg(text(u"MinInvoerVeld"_s));
+        return {};
+    };
+    p.next = [](QWidget& w) { frame::test::clickButton(w, u"ADOkKnop"_s); };
+    // The preset direction opens the window on the choice panel.
+    p.beginPreset = [](QWidget& w) { frame::test::clickButton(w, u"KeuzePaneelOkKnop"_s); };
+    p.presetsInWords = {u"VierentwintigUren=ja"_s, u"Romeins=JA"_s};
+    p.checkedByWords = {{u"VierentwintigUren"_s, true}, {u"Romeins"_s, true}};
+    p.presetRanges = {{u"TimerMinuten"_s, 0, 999}};
+    p.lockLookTestedApart = true; // the choice panel
     return p;
 }
 

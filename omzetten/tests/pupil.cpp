@@ -1,6 +1,9 @@
 #include "pupil.h"
 
 #include "program.h"
+#include "window.h"
+
+#include <QCheckBox>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,29 @@ const frame::test::Pupil& pupil() {
              {180, 102}},
             {u"Label3"_s, u"Alle opties in dit kader worden aangevinkt."_s, u"Panel2"_s, {10, 300}},
         };
+        // Meter can go once gram is ticked, whichever comes first on the command line.
+        p.presets = {u"Meter=off"_s, u"Gram=on"_s};
+        p.showsPresets = [](QWidget& window) -> QString {
+            auto& w = static_cast<TForm1&>(window);
+            if (w.Meter->isChecked() || !w.Gram->isChecked()) return u"meter or gram wrong"_s;
+            for (const auto& row : w.rows)
+                if (!row.doel->text().endsWith(u"gram"_s))
+                    return u"target unit %1 is not of the gram"_s.arg(row.doel->text());
+            return {};
+        };
+        p.presetRanges = {{u"MaxWaarde"_s, 1, 999999}, {u"TimerMinuten"_s, 0, 999999}};
+        p.presetCases = {
+            {u"no value to convert"_s,
+             {u"MaxWaarde=0"_s},
+             u"MaxWaarde (Max. Waarde) is een getalveld en neemt een geheel getal van 1 tot en met "
+             u"999999, niet '0'."_s},
+            {u"the one measure off"_s,
+             {u"Meter=off"_s},
+             u"Meter (Meter) kan niet uit: van Meter / Gram / Liter staat er altijd minstens één "
+             u"aan."_s},
+            {u"another measure"_s, {u"Meter=off"_s, u"Liter=on"_s}, {}},
+        };
+        p.disabledAtStart = {u"Centi"_s, u"Deci"_s};
         return p;
     }();
     return p;

@@ -100,6 +100,23 @@ frame::test::Pupil make() {
         contrast("checked wrong");
         s->Label3MouseUp();
     };
+    p.presets = {u"MaxSplitsgetal=10"_s, u"OnderliggendeGetallen=on"_s};
+    p.showsPresets = [](QWidget& window) -> QString {
+        const int number = form(window).Splitsgetal->text().toInt();
+        if (number >= 1 && number <= 10) return {};
+        return u"number to split %1 is not within 1 to 10"_s.arg(number);
+    };
+    p.next = [](QWidget& w) {
+        QTest::keyClicks(form(w).RechterSplitsgetal, u"1"_s);
+        frame::test::clickButton(w, u"VolgendeOefening"_s);
+    };
+    p.presetRanges = {{u"MaxSplitsgetal"_s, 1, 999999}};
+    p.presetCases = {
+        {u"no number to split"_s,
+         {u"MaxSplitsgetal=0"_s},
+         u"MaxSplitsgetal (Te splitsen getal max. = 999999) is een getalveld en neemt een "
+         u"geheel getal van 1 tot en met 999999, niet '0'."_s},
+    };
     return p;
 }
 
