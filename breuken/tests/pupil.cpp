@@ -50,6 +50,10 @@ const frame::test::Pupil& pupil() {
              u"staat er altijd één aan."_s},
             {u"another sign"_s, {u"Positief=off"_s, u"PositiefNegatief=on"_s}, {}},
         };
+        p.signBoxes = [](QWidget& w) -> const frame::SignBoxes& {
+            return static_cast<TForm1&>(w).signBoxes;
+        };
+        p.signs = [](QWidget& w) { return static_cast<TForm1&>(w).settings().signs; };
         return p;
     }();
     return p;

@@ -62,6 +62,10 @@ const frame::test::Pupil& pupil() {
              u"Positief (Enkel positief) en Negatief (Enkel negatief) zijn keuzes uit dezelfde "
              u"groep"_s},
         };
+        p.signBoxes = [](QWidget& w) -> const frame::SignBoxes& {
+            return static_cast<TForm1&>(w).signBoxes;
+        };
+        p.signs = [](QWidget& w) { return static_cast<TForm1&>(w).settings().signs; };
         return p;
     }();
     return p;

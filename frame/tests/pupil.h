@@ -5,8 +5,10 @@
 // needs to know of the window that it cannot read from the window itself. The build lists every
 // program's pupil in frame::test::pupils().
 
+#include "checkboxes.h"
 #include "openedwindow.h"
 #include "programrecord.h"
+#include "signs.h"
 
 #include <QColor>
 #include <QList>
@@ -141,6 +143,11 @@ struct Pupil {
     QList<PresetCase> presetCases;
     QStringList disabledAtStart;      // settings controls the window starts with disabled
     bool lockLookTestedApart = false; // the look of the locked settings has a test of its own
+
+    // The sign boxes where the window has them (none elsewhere), and the signs the tasks are then
+    // made with.
+    std::function<const SignBoxes&(QWidget&)> signBoxes;
+    std::function<Signs(QWidget&)> signs;
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.
