@@ -1,7 +1,9 @@
 #include "pupil.h"
 
+#include "printedpupil.h"
 #include "program.h"
 #include "window.h"
+#include "worksheet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,15 @@ const frame::test::Pupil& pupil() {
             return static_cast<TForm1&>(w).signBoxes;
         };
         p.signs = [](QWidget& w) { return static_cast<TForm1&>(w).settings().signs; };
+        p.printed = printedpupil::printedSheets<TForm1>(
+            12, 2,
+            [](const TForm1& w) {
+                const auto& r = w.rows[0];
+                return r.teller->text() + u'/' + r.noemer->text() + u' ' + r.getal->text();
+            },
+            [](const WorksheetRow& r) {
+                return r.NumeratorText + u'/' + r.DenominatorText + u' ' + r.NumberText;
+            });
         return p;
     }();
     return p;

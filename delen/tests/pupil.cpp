@@ -1,7 +1,9 @@
 #include "pupil.h"
 
+#include "printedpupil.h"
 #include "program.h"
 #include "window.h"
+#include "worksheet.h"
 
 #include <QCheckBox>
 #include <cmath>
@@ -66,6 +68,12 @@ const frame::test::Pupil& pupil() {
             return static_cast<TForm1&>(w).signBoxes;
         };
         p.signs = [](QWidget& w) { return static_cast<TForm1&>(w).settings().signs; };
+        p.printed = printedpupil::printedSheets<TForm1>(
+            40, 1,
+            [](const TForm1& w) {
+                return w.rows[0].term1->text() + u':' + w.rows[0].term2->text();
+            },
+            [](const WorksheetRow& r) { return r.DividendText + u':' + r.DivisorText; });
         return p;
     }();
     return p;

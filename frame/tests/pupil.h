@@ -148,6 +148,22 @@ struct Pupil {
     // made with.
     std::function<const SignBoxes&(QWidget&)> signBoxes;
     std::function<Signs(QWidget&)> signs;
+
+    // Worksheet printing, where the window has the printer image: the exercises a printed sheet
+    // holds and the A4 pages each sheet fills in 12-point type; the text of one printed sheet
+    // of the last print run (the exercises, or with `solutions` the solutions); whether a
+    // worksheet was made; screen row 1's exercise, and the last printed one written the same way,
+    // with its answer.
+    struct Printed {
+        int exercises = 0;
+        int pages = 0;
+        std::function<QString(QWidget&, const QString& title, bool solutions)> page;
+        std::function<bool(QWidget&)> worksheetMade;
+        std::function<QString(QWidget&)> row1;
+        std::function<QString(QWidget&)> lastPrinted;
+        std::function<QString(QWidget&)> lastSolution;
+    };
+    std::optional<Printed> printed;
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

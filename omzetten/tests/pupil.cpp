@@ -1,7 +1,9 @@
 #include "pupil.h"
 
+#include "printedpupil.h"
 #include "program.h"
 #include "window.h"
+#include "worksheet.h"
 
 #include <QCheckBox>
 
@@ -47,6 +49,10 @@ const frame::test::Pupil& pupil() {
             {u"another measure"_s, {u"Meter=off"_s, u"Liter=on"_s}, {}},
         };
         p.disabledAtStart = {u"Centi"_s, u"Deci"_s};
+        p.printed = printedpupil::printedSheets<TForm1>(
+            20, 2,
+            [](const TForm1& w) { return w.rows[0].task->text() + u'>' + w.rows[0].doel->text(); },
+            [](const WorksheetRow& r) { return r.TaskText + u'>' + r.TargetUnitText; });
         return p;
     }();
     return p;
