@@ -65,6 +65,9 @@ const frame::test::Pupil& pupil() {
             [](const WorksheetRow& r) {
                 return r.NumeratorText + u'/' + r.DenominatorText + u' ' + r.NumberText;
             });
+        p.valueLabels =
+            QStringList{u"Oef1Teller"_s, u"Oef1Noemer"_s, u"Oef1Getal"_s} + p.valueLabels;
+        p.answerDescribedBy = {u"Teller"_s, u"Noemer"_s, u"Getal"_s};
         return p;
     }();
     return p;

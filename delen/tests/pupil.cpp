@@ -5,7 +5,9 @@
 #include "window.h"
 #include "worksheet.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QPushButton>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,39 @@ const frame::test::Pupil& pupil() {
                 return w.rows[0].term1->text() + u':' + w.rows[0].term2->text();
             },
             [](const WorksheetRow& r) { return r.DividendText + u':' + r.DivisorText; });
+        p.valueLabels = QStringList{u"Oef1Term1"_s, u"Oef1Term2"_s} + p.valueLabels;
+        // The example of the task: the field is named by its place, its description is the sum
+        // and, once checked, the verdict.
+        p.heardChecks = {
+            {u"an answer field is named by its place and described by its task and verdict"_s,
+             [](frame::test::OpenedWindow& w, const frame::test::Pupil::SentUpdates& updates) {
+                 auto* d = w.as<TForm1>();
+                 const auto heard = [](QWidget* c) {
+                     return QAccessible::queryAccessibleInterface(c);
+                 };
+                 for (int k = 1; k <= TForm1::kRows; ++k)
+                     QCOMPARE(heard(d->answer(k))->text(QAccessible::Name),
+                              u"Antwoord %1"_s.arg(k));
+                 // Rows 3 and 4 hold 56 : 7; one is answered wrongly, one right.
+                 for (int k : {3, 4}) {
+                     d->rows[k - 1].term1->setText(u"56"_s);
+                     d->rows[k - 1].term2->setText(u"7"_s);
+                 }
+                 QTest::keyClicks(d->answer(3), u"9"_s);
+                 QTest::keyClicks(d->answer(4), u"8"_s);
+                 updates.clear();
+                 QTest::mouseClick(d->Kontroleer, Qt::LeftButton);
+                 QCOMPARE(heard(d->answer(3))->text(QAccessible::Description),
+                          u"56 gedeeld door 7, fout"_s);
+                 QCOMPARE(heard(d->answer(4))->text(QAccessible::Description),
+                          u"56 gedeeld door 7, goed"_s);
+                 QVERIFY(updates.sent(d->answer(3), QAccessible::DescriptionChanged));
+                 // A new sheet takes the verdict away again.
+                 QTest::mouseClick(d->VolgendeOefening, Qt::LeftButton);
+                 const QString task = heard(d->answer(3))->text(QAccessible::Description);
+                 QCOMPARE(task, d->rows[2].term1->text() + u" gedeeld door "_s +
+                                    d->rows[2].term2->text());
+             }}};
         return p;
     }();
     return p;

@@ -10,6 +10,7 @@
 #include "programrecord.h"
 #include "signs.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QList>
 #include <QPoint>
@@ -164,6 +165,33 @@ struct Pupil {
         std::function<QString(QWidget&)> lastSolution;
     };
     std::optional<Printed> printed;
+
+    // What assistive technology hears. The clickable pictures and labels by layout name; the
+    // labels that show a value, and what a pupil does so that each of them shows a new one.
+    QStringList pictures;
+    QStringList valueLabels;
+    std::function<void(OpenedWindow&)> playHeard = [](OpenedWindow&) {};
+    // In a worksheet window, the row's parts (after "Oef<row>") whose numbers an answer field's
+    // description holds, in order; none where the program's own check covers it.
+    QStringList answerDescribedBy;
+    // One control in one state of the window (from its start), and the description heard of it.
+    struct HeardRow {
+        QString name;
+        std::function<QWidget*(OpenedWindow&)> state;
+        QString description;
+    };
+    QList<HeardRow> heardRows;
+    // The program's own checks of what is heard, each from the window's start; `updates` tells
+    // what assistive technology was sent since it was last cleared.
+    struct SentUpdates {
+        std::function<void()> clear;
+        std::function<bool(const QObject*, QAccessible::Event)> sent;
+    };
+    struct HeardCheck {
+        QString name;
+        std::function<void(OpenedWindow&, const SentUpdates& updates)> check;
+    };
+    QList<HeardCheck> heardChecks;
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

@@ -2,6 +2,7 @@
 #include "keypupil.h"
 #include "pupil.h"
 #include "sheetwindow.h"
+#include "timedrun.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -89,6 +90,23 @@ Pupil sheetPupil(const ProgramRecord& program, int sheetRows) {
     p.next = [](QWidget& w) {
         clickButton(w, u"Kontroleer"_s);
         clickButton(w, u"VolgendeOefening"_s);
+    };
+    // A sheet checked, the next one asked for, then a timed run of one minute to its result screen.
+    p.pictures = {u"Image1"_s, u"Image3"_s, u"Image4"_s};
+    p.valueLabels = {u"Oef1Kontrol"_s, u"Label6"_s,  u"Label8"_s,  u"Reeksteller"_s,
+                     u"KlokVenster"_s, u"Label48"_s, u"Label49"_s, u"Label51"_s};
+    p.playHeard = [](OpenedWindow& w) {
+        auto* s = w.as<SheetWindow>();
+        QTest::keyClicks(s->answer(1), u"7"_s);
+        QTest::mouseClick(s->Kontroleer, Qt::LeftButton);
+        QTest::mouseClick(s->VolgendeOefening, Qt::LeftButton);
+        s->TimerMinuten->setText(u"1"_s);
+        s->timedRun->showStartIfMinutes();
+        QTest::mouseClick(s->timedRun->Startknop, Qt::LeftButton);
+        w.clock()->advanceMs(1000);
+        s->timedRun->Timer1Timer();
+        w.clock()->advanceMs(60000);
+        s->timedRun->Timer1Timer();
     };
     p.exerciseShown = [](OpenedWindow& w) {
         QString s;

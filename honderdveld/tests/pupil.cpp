@@ -5,7 +5,10 @@
 #include "program.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 using frame::test::OpenedWindow;
@@ -146,6 +149,85 @@ frame::test::Pupil make() {
         {u"other operations"_s,
          {u"Level=5"_s, u"Optellen=off"_s, u"Delen=on"_s, u"Aftrekken=on"_s},
          {}},
+    };
+    p.pictures = {u"Image1"_s, u"StopKnop"_s};
+    p.valueLabels = {u"Label6"_s, u"Label8"_s};
+    p.playHeard = [](OpenedWindow& w) {
+        QTest::mouseClick(w.as<TForm1>()->VolgendeOpgave, Qt::LeftButton);
+    };
+    // In mode 5, the sum's cell chosen with Space.
+    p.heardRows = {{u"chosen cell"_s,
+                    [](OpenedWindow& w) -> QWidget* {
+                        auto* h = w.as<TForm1>();
+                        h->Level->setFocus(Qt::TabFocusReason);
+                        h->Level->selectAll();
+                        QTest::keyClicks(h->Level, u"5"_s);
+                        QTest::keyClick(h->Level, Qt::Key_Return);
+                        if (h->mode() != 5) return nullptr;
+                        QWidget* cell = h->Edit[h->ExpectedAnswer];
+                        cell->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(cell, Qt::Key_Space);
+                        return cell;
+                    },
+                    u"gekozen"_s}};
+    p.heardChecks = {
+        // Under the accessible look a checked cell also shows its verdict as a sign: a tick on a
+        // right cell, a cross on a wrong one. The tick's left stroke starts low, the cross's both
+        // strokes start at the top.
+        {u"a cell shows its verdict sign"_s,
+         [](OpenedWindow& w, const frame::test::Pupil::SentUpdates&) {
+             // The look is taken on at the start; the window is made anew under it.
+             frame::setAccessibleLook(true);
+             QVERIFY(w.open(program()));
+             auto* h = w.as<TForm1>();
+             QList<int> open;
+             for (int k = 1; k <= kCells; ++k)
+                 if (h->Edit[k]->isEnabled()) open << k;
+             QVERIFY(open.size() >= 2);
+             QTest::keyClicks(h->Edit[open[0]], QString::number(open[0]));
+             QTest::keyClicks(h->Edit[open[1]], u"0"_s);
+             QTest::mousePress(h->Controleer, Qt::LeftButton);
+             // A cross looks the same in a mirror, a tick does not.
+             const auto tick = [](QWidget* cell) {
+                 const QImage image = cell->grab().toImage();
+                 // The sign's dark pixels in the cell's top right corner, the border left out.
+                 QSet<std::pair<int, int>> dark;
+                 int left = image.width(), right = -1;
+                 for (int x = image.width() * 2 / 3; x < image.width() - 2; ++x)
+                     for (int y = 2; y < image.height() / 2; ++y)
+                         if (qGray(image.pixel(x, y)) < 100) {
+                             dark.insert({x, y});
+                             left = std::min(left, x);
+                             right = std::max(right, x);
+                         }
+                 int mirrored = 0;
+                 for (const auto& [x, y] : std::as_const(dark))
+                     mirrored += dark.contains({left + right - x, y});
+                 return dark.size() >= 4 && mirrored * 2 < dark.size();
+             };
+             const bool rightTick = tick(h->Edit[open[0]]), wrongTick = tick(h->Edit[open[1]]);
+             QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+             QVERIFY(rightTick);
+             QVERIFY(!wrongTick);
+         }},
+        // A cell held under check says its verdict in words, as long as its colour shows it.
+        {u"a cell says its verdict"_s,
+         [](OpenedWindow& w, const frame::test::Pupil::SentUpdates&) {
+             auto* h = w.as<TForm1>();
+             int open = 0;
+             for (int k = 1; k <= kCells && !open; ++k)
+                 if (h->Edit[k]->isEnabled()) open = k;
+             QVERIFY(open);
+             QTest::keyClicks(h->Edit[open], u"0"_s); // no cell holds 0
+             QTest::mousePress(h->Controleer, Qt::LeftButton);
+             const auto described = [h, open] {
+                 return QAccessible::queryAccessibleInterface(h->Edit[open])
+                     ->text(QAccessible::Description);
+             };
+             QCOMPARE(described(), u"fout"_s);
+             QTest::mouseRelease(h->Controleer, Qt::LeftButton);
+             QCOMPARE(described(), QString());
+         }},
     };
     return p;
 }

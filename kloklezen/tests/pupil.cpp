@@ -6,6 +6,7 @@
 #include "tasks.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -205,6 +206,86 @@ frame::test::Pupil make() {
     p.checkedByWords = {{u"VierentwintigUren"_s, true}, {u"Romeins"_s, true}};
     p.presetRanges = {{u"TimerMinuten"_s, 0, 999}};
     p.lockLookTestedApart = true; // the choice panel
+    p.pictures = {u"Image1"_s, u"Image4"_s, u"DigitaalAnaloog"_s, u"AnaloogDigitaal"_s};
+    p.valueLabels = {u"Label6"_s, u"Label8"_s};
+    // One task answered (wrongly, with nothing typed), then back to the choice panel.
+    p.playHeard = [](OpenedWindow& w) {
+        auto* k = w.as<TForm1>();
+        const auto click = [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); };
+        click(k->AnaloogDigitaal);
+        click(w.control(u"MinutenAan"_s));
+        click(w.control(u"Notitie4"_s));
+        click(w.control(u"KeuzePaneelOkKnop"_s));
+        for (int ticks = 0; k->Timer3->isActive() && ticks < 100; ++ticks) k->Timer3Timer();
+        click(w.control(u"ADOkKnop"_s));
+    };
+    // The clock showing a time, as the live clock and the tasks set it.
+    const auto clockAt = [](int hour, int minute) {
+        return [hour, minute](OpenedWindow& w) -> QWidget* {
+            ClockDial* dial = w.as<TForm1>()->Dial;
+            dial->setSecondsShown(false);
+            dial->setHand(Hand::Hour, hour);
+            dial->setHand(Hand::Minute, minute);
+            return dial;
+        };
+    };
+    p.heardRows = {
+        // The clock by its hands as a pupil reads them: twelve, never 0.
+        {u"clock at 12.00"_s, clockAt(12, 0), u"uurwijzer op 12, minutenwijzer op 0"_s},
+        {u"clock at 0.30"_s, clockAt(0, 30), u"uurwijzer op 12, minutenwijzer op 30"_s},
+        {u"clock at 23.59"_s, clockAt(23, 59), u"uurwijzer op 11, minutenwijzer op 59"_s},
+        // Analog to digital: a wrong hour scored with OK, then the next task's hour field. The
+        // verdict of the task before is gone with its colour: the field's hint alone, as its
+        // tooltip shows it.
+        {u"next task's hour"_s,
+         [](OpenedWindow& w) -> QWidget* {
+             auto* k = w.as<TForm1>();
+             QTest::mouseClick(k->AnaloogDigitaal, Qt::LeftButton);
+             QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+             auto* hour = qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s));
+             const int wrong = k->currentTask().TaskHour % 12 + 1; // 1 to 12, never the task's
+             QTest::keyClicks(hour, QString::number(wrong));
+             QTest::keyClick(hour, Qt::Key_F3);
+             if (w.series() != u"0 OP 1"_s || !hour->text().isEmpty()) return nullptr;
+             return hour;
+         },
+         u"Vul hier het juiste uur in"_s},
+    };
+    // The clock tells where each hand stands; a knob is named by its hand and tells the verdict
+    // its colour shows after a check; a mark is named by its place on the face.
+    p.heardChecks = {
+        {u"the clock tells its hands, knobs and marks"_s,
+         [](OpenedWindow& w, const frame::test::Pupil::SentUpdates&) {
+             ClockDial* dial = w.as<TForm1>()->Dial;
+             const auto heard = [](QWidget* c) { return QAccessible::queryAccessibleInterface(c); };
+             dial->setSecondsShown(true);
+             dial->setHand(Hand::Hour, 15);
+             dial->setHand(Hand::Minute, 20);
+             dial->setHand(Hand::Second, 45);
+             QAccessibleInterface* clock = heard(dial);
+             QCOMPARE(clock->role(), QAccessible::Clock);
+             QCOMPARE(clock->text(QAccessible::Description),
+                      u"uurwijzer op 3, minutenwijzer op 20, secondewijzer op 45"_s);
+             dial->setSecondsShown(false);
+             QCOMPARE(clock->text(QAccessible::Description),
+                      u"uurwijzer op 3, minutenwijzer op 20"_s);
+
+             QCOMPARE(heard(dial->knob(Hand::Hour))->text(QAccessible::Name),
+                      u"Knop van de uurwijzer"_s);
+             QCOMPARE(heard(dial->knob(Hand::Minute))->text(QAccessible::Name),
+                      u"Knop van de minutenwijzer"_s);
+             QCOMPARE(heard(dial->knob(Hand::Second))->text(QAccessible::Name),
+                      u"Knop van de secondewijzer"_s);
+             dial->setKnobBrush(Hand::Minute, frame::colour::lime);
+             dial->setKnobBrush(Hand::Hour, frame::colour::red);
+             QCOMPARE(heard(dial->knob(Hand::Minute))->text(QAccessible::Description), u"goed"_s);
+             QCOMPARE(heard(dial->knob(Hand::Hour))->text(QAccessible::Description), u"fout"_s);
+
+             QCOMPARE(heard(dial->marks()[15])->text(QAccessible::Name), u"3 uur, 15 minuten"_s);
+             QCOMPARE(heard(dial->marks()[0])->text(QAccessible::Name), u"12 uur, 0 minuten"_s);
+             QCOMPARE(heard(dial->marks()[7])->text(QAccessible::Name), u"7 minuten"_s);
+             QCOMPARE(heard(dial->marks()[7])->role(), QAccessible::Button);
+         }}};
     return p;
 }
 

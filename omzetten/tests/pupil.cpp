@@ -53,6 +53,9 @@ const frame::test::Pupil& pupil() {
             20, 2,
             [](const TForm1& w) { return w.rows[0].task->text() + u'>' + w.rows[0].doel->text(); },
             [](const WorksheetRow& r) { return r.TaskText + u'>' + r.TargetUnitText; });
+        p.pictures = QStringList{u"AlleOptiesWissen"_s, u"Label3"_s} + p.pictures;
+        p.valueLabels = QStringList{u"Oef1Teller"_s, u"Oef1doel"_s} + p.valueLabels;
+        p.answerDescribedBy = {u"Teller"_s, u"doel"_s};
         return p;
     }();
     return p;

@@ -5,6 +5,7 @@
 #include "program.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,36 @@ frame::test::Pupil make() {
          u"MaxSplitsgetal (Te splitsen getal max. = 999999) is een getalveld en neemt een "
          u"geheel getal van 1 tot en met 999999, niet '0'."_s},
     };
+    p.pictures = {u"Image1"_s, u"Label3"_s};
+    p.valueLabels = {u"Splitsgetal"_s, u"LinkerSplitsgetal"_s, u"Reeksteller"_s, u"Label6"_s,
+                     u"Label8"_s};
+    p.playHeard = [](OpenedWindow& w) {
+        auto* s = w.as<TForm1>();
+        QTest::mouseClick(s->RechterSplitsgetal, Qt::LeftButton);
+        QTest::keyClicks(s->RechterSplitsgetal, u"0"_s);
+        QTest::mouseClick(s->VolgendeOefening, Qt::LeftButton);
+    };
+    // The "?" pressed through assistive technology checks the answer, whose description then
+    // says the verdict, as the window shows it: not the right part.
+    p.heardChecks = {
+        {u"the answer carries its verdict"_s,
+         [](OpenedWindow& w, const frame::test::Pupil::SentUpdates&) {
+             auto* s = w.as<TForm1>();
+             const auto heard = [](QWidget* c) { return QAccessible::queryAccessibleInterface(c); };
+             const int right =
+                 s->Splitsgetal->text().toInt() - s->LinkerSplitsgetal->text().toInt();
+             QCOMPARE(heard(s->RechterSplitsgetal)->text(QAccessible::Name), u"Antwoord 1"_s);
+             QTest::keyClicks(s->RechterSplitsgetal, QString::number(right + 1));
+             heard(s->Label3)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+             QVERIFY2(
+                 heard(s->RechterSplitsgetal)->text(QAccessible::Description).endsWith(u", fout"_s),
+                 qPrintable(heard(s->RechterSplitsgetal)->text(QAccessible::Description)));
+             // Typing again takes the verdict away.
+             QTest::keyClick(s->RechterSplitsgetal, Qt::Key_Backspace);
+             QVERIFY(
+                 !heard(s->RechterSplitsgetal)->text(QAccessible::Description).contains(u"fout"));
+         }}};
     return p;
 }
 
