@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, program);
         const auto o = open(program);
         // The minutes are free under --adaptive: typed in as the teacher or pupil would (in
-        // Kloklezen while the choice panel shows).
+        // a window with a panel of choices while that shows).
         auto* minutes = o->window->findChild<frame::SettingsField*>(u"TimerMinuten"_s);
         QVERIFY(minutes);
         auto* adaptive = startAt(*o, program, 2, [minutes] {
@@ -315,13 +315,17 @@ private Q_SLOTS:
         QTest::addColumn<RememberedStarts>("starts");
         QTest::addColumn<QStringList>("lines"); // what each line on standard error names
         QTest::addColumn<frame::RememberedRungs>("after");
+        // Another program's level, beside those of the two named in the rows.
+        QString other;
+        for (const frame::ProgramRecord* p : frame::programs())
+            if (other.isEmpty() && p->name != u"Splitsen" && p->name != u"Breuken") other = p->name;
         QTest::newRow("each program's move keeps the others' levels")
-            << kLevelsHeader + "Breuken=6\nHonderdveld=2\n"
+            << kLevelsHeader + "Breuken=6\n" + other.toLatin1() + "=2\n"
             << RememberedStarts{{u"Splitsen"_s, 1, {true}, 2},
-                                {u"Honderdveld"_s, 2, {true}, 3},
+                                {other, 2, {true}, 3},
                                 {u"Splitsen"_s, 2, {false}, 1}}
             << QStringList{}
-            << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Honderdveld"_s, 3}, {u"Splitsen"_s, 1}};
+            << frame::RememberedRungs{{u"Breuken"_s, 6}, {other, 3}, {u"Splitsen"_s, 1}};
         QTest::newRow("a level above the ladder starts on the top rung")
             << kLevelsHeader + "Splitsen=12\nBreuken=6\n"
             << RememberedStarts{{u"Splitsen"_s, 8, {}, 8}, {u"Splitsen"_s, 8, {false}, 7}}
@@ -329,7 +333,7 @@ private Q_SLOTS:
                            u"Splitsen: het onthouden niveau 12"_s}
             << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Splitsen"_s, 7}};
         QTest::newRow("a damaged file is ignored, then replaced by a move")
-            << QByteArray("Splitsen=4\nHonderdveld=") // no header, cut off
+            << "Splitsen=4\n" + other.toLatin1() + "=" // no header, cut off
             << RememberedStarts{{u"Splitsen"_s, 1, {}, 1}, {u"Splitsen"_s, 1, {true}, 2}}
             << QStringList{u"Splitsen: het bestand met bereikte niveaus"_s,
                            u"Splitsen: het bestand met bereikte niveaus"_s}

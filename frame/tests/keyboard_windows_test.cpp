@@ -184,7 +184,7 @@ private Q_SLOTS:
     }
 
     // An action key whose control is hidden or disabled does nothing, and types nothing: F3
-    // before CONTROLEER keeps the sheet, F3 on Kloklezen's choice panel scores nothing, F4
+    // before CONTROLEER keeps the sheet, F3 on a panel of choices scores nothing, F4
     // without minutes starts no timer.
     void keyOfAHiddenControlIsRefused_data() {
         QTest::addColumn<QString>("program");

@@ -83,9 +83,9 @@ private Q_SLOTS:
         pupil = nullptr;
     }
 
-    // The remembered text comes back. A plain field then changes nothing; the timer field, the
-    // mode of Honderdveld and the maximum of Splitsen start a new series after Enter all the
-    // same, and Splitsen does so after every exit.
+    // The remembered text comes back. A plain field then changes nothing; the timer field and
+    // the fields whose pupil says so (a mode, a maximum) start a new series after Enter all the
+    // same, and some after every exit.
     void anEntryThatIsNotAWholeNumberComesBack_data() {
         addFieldColumns();
         QTest::addColumn<QString>("typed");

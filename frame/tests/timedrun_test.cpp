@@ -67,7 +67,7 @@ class TimedRunTest : public QObject {
         return u"0 OP %1"_s.arg(sheetRows);
     }
     // The pupil enters the minutes and leaves the field with Enter, or with Tab where Enter keeps
-    // the focus there (Kloklezen while the hands still move to the task).
+    // the focus there (a clock whose hands still move to the task).
     void enterMinutes(const QString& typed) {
         QTest::mouseClick(minutes(), Qt::LeftButton);
         QTest::keyClicks(minutes(), typed);
