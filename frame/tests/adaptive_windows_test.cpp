@@ -385,7 +385,7 @@ private Q_SLOTS:
     // --lock with --adaptive holds the timer's minutes too.
     void theTimerIsLockedOnlyWithLock() {
         for (const bool lock : {false, true}) {
-            const auto o = open(u"Delen"_s);
+            const auto o = open(frame::programs().front()->name); // the first program
             QList<QByteArray> arguments{"--adaptive"};
             if (lock) arguments << "--lock";
             QVERIFY(!commandLine(arguments)->applyTo(*o->window, o->groups, o->ladder));
@@ -431,7 +431,7 @@ private Q_SLOTS:
 
     // Without --adaptive nothing of it shows: no caption, no lock, no climb.
     void withoutTheOptionTheWindowIsAsAlways() {
-        const auto o = open(u"Delen"_s);
+        const auto o = open(frame::programs().front()->name); // the first program
         const QString caption = o->window->windowTitle();
         QVERIFY(!commandLine({})->applyTo(*o->window, o->groups, o->ladder));
         QCOMPARE(o->window->windowTitle(), caption);
