@@ -12,7 +12,9 @@
 #     [LOGIC_TESTS <sources>]         unit tests of the logic
 #     [WINDOW_TESTS <sources>]        window tests
 #     [WORKSHEET_TESTS <sources>]     unit tests of the worksheet
-#     [PRINT_TESTS <sources>])        window tests of printing, with the fake printer
+#     [PRINT_TESTS <sources>]         window tests of printing, with the fake printer
+#     [PUPIL <sources>])              how a pupil plays the window (tests/pupil.cpp): <program>_pupil,
+#                                     listed for the shared window tests by frame::test::pupils()
 #
 # and the executable <Program> from main.cpp. Every unit test also runs under a comma locale, and
 # every window test under the Dutch locale (see RekenenTests.cmake). The program's install entry is
@@ -23,7 +25,7 @@
 # every program folder has been added, rekenen_window_libraries() gives them.
 function(rekenen_program program)
   cmake_parse_arguments(P "SHEET_WINDOW;KEYS" ""
-    "LOGIC;WINDOW;WORKSHEET;LOGIC_TESTS;WINDOW_TESTS;WORKSHEET_TESTS;PRINT_TESTS" ${ARGN})
+    "LOGIC;WINDOW;WORKSHEET;LOGIC_TESTS;WINDOW_TESTS;WORKSHEET_TESTS;PRINT_TESTS;PUPIL" ${ARGN})
   string(TOLOWER "${program}" name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(frame_tests ${PROJECT_SOURCE_DIR}/frame/tests)
@@ -57,6 +59,13 @@ function(rekenen_program program)
 
   if(NOT REKENEN_TESTS)
     return()
+  endif()
+  if(P_PUPIL)
+    add_library(${name}_pupil STATIC ${P_PUPIL})
+    target_include_directories(${name}_pupil PUBLIC ${PROJECT_SOURCE_DIR} ${frame_tests})
+    target_link_libraries(${name}_pupil PUBLIC ${name}_window frame_pupil Qt6::Test
+                          PRIVATE rekenen_options)
+    set_property(GLOBAL APPEND PROPERTY REKENEN_PUPIL_LIBRARIES ${name}_pupil)
   endif()
   if(P_LOGIC_TESTS)
     rekenen_unit_test(${name}_logic_tests COMMA_LOCALE

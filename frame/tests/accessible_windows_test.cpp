@@ -3,16 +3,14 @@
 // controls are drawn with, in each state of the window (at start, checked, the result screen, the
 // info panel); every verdict shown by colour also shows a sign; every settings control and picture
 // is in the Tab order; and the help bar follows the keyboard.
-#include "breuken/window.h"
 #include "commandline.h"
-#include "delen/window.h"
 #include "helpbar.h"
-#include "honderdveld/window.h"
-#include "kloklezen/window.h"
 #include "look.h"
-#include "omzetten/window.h"
 #include "openedwindow.h"
-#include "splitsen/window.h"
+#include "panels.h"
+#include "pupil.h"
+#include "sheetwindow.h"
+#include "timedrun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,8 +56,8 @@ struct Pair {
 };
 
 // Every text shown in the window now, with the colours it is drawn in. Disabled controls are left
-// out, as the guideline leaves them out.
-QList<Pair> shownTexts(QWidget* window) {
+// out, as the guideline leaves them out. `own` gives the face a control draws itself.
+QList<Pair> shownTexts(QWidget* window, const std::function<QColor(const QWidget&)>& own) {
     QList<Pair> pairs;
     for (QWidget* c : window->findChildren<QWidget*>()) {
         if (!c->isVisible() || !c->isEnabled()) continue;
@@ -74,7 +72,7 @@ QList<Pair> shownTexts(QWidget* window) {
             text = g->title();
         if (text.trimmed().isEmpty()) continue;
         QColor background = drawnBackground(c);
-        if (auto* cell = qobject_cast<honderdveld::Cell*>(c)) background = cell->background();
+        if (const QColor face = own(*c); face.isValid()) background = face;
         const QPalette::ColorRole role = qobject_cast<QLineEdit*>(c)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(c) ? QPalette::ButtonText
                                                                          : c->foregroundRole();
@@ -85,9 +83,9 @@ QList<Pair> shownTexts(QWidget* window) {
     return pairs;
 }
 
-QString failures(QWidget* window) {
+QString failures(QWidget* window, const std::function<QColor(const QWidget&)>& own) {
     QString failed;
-    for (const Pair& p : shownTexts(window)) {
+    for (const Pair& p : shownTexts(window, own)) {
         const double needed = p.large ? 3.0 : 4.5;
         const double r = ratio(p.text, p.background);
         if (r < needed)
@@ -102,9 +100,10 @@ QString failures(QWidget* window) {
 class AccessibleWindowsTest : public QObject {
     Q_OBJECT
     OpenedWindow w;
+    const frame::test::Pupil* pupil = nullptr;
 
     void verifyContrast(const char* state) {
-        const QString failed = failures(w.window());
+        const QString failed = failures(w.window(), pupil->ownBackground);
         QVERIFY2(failed.isEmpty(), qPrintable(QString::fromLatin1(state) + u":\n"_s + failed));
     }
     void verifyInfoContrast() {
@@ -120,124 +119,59 @@ class AccessibleWindowsTest : public QObject {
         verifyContrast("result screen");
         run->Panel3->hide();
     }
-    template <class Window> void sheetWindow() {
-        QVERIFY(w.open<Window>());
-        auto* s = w.as<Window>();
-        verifyContrast("start");
-        QTest::keyClicks(s->answer(1), u"1"_s);
-        s->CheckSheet(); // GOED and FOUT marks
-        verifyContrast("checked");
-        verifyResultContrast(s->timedRun);
-        verifyInfoContrast();
-        // Every settings control and picture in the Tab order.
-        for (QWidget* c : {static_cast<QWidget*>(s->TimerMinuten), static_cast<QWidget*>(s->Image1),
-                           static_cast<QWidget*>(s->Image3), static_cast<QWidget*>(s->Image4)})
-            QVERIFY2(c->focusPolicy() & Qt::TabFocus, qPrintable(c->objectName()));
-        for (QCheckBox* box : s->Instellingen->template findChildren<QCheckBox*>())
-            QVERIFY2(box->focusPolicy() & Qt::TabFocus, qPrintable(box->objectName()));
-        // The help bar follows the keyboard.
-        s->TimerMinuten->setFocus(Qt::TabFocusReason);
-        QVERIFY(!s->Help->shownText().isEmpty());
-    }
-
 private Q_SLOTS:
-    void cleanup() { w.close(); }
+    void cleanup() {
+        w.close();
+        pupil = nullptr;
+    }
 
     // Without the option the Parts' own colours stay, the marks among them (below 4.5:1 on the
     // exercise panel); the table finds them.
+    // In the first program's window, a worksheet window.
     void withoutTheOptionThePartsColoursStay() {
-        QVERIFY(w.open<delen::TForm1>());
-        auto* d = w.as<delen::TForm1>();
+        pupil = frame::test::pupils().front();
+        QVERIFY(w.open(*pupil->program));
+        auto* d = w.as<frame::SheetWindow>();
         d->CheckSheet();
         QCOMPARE(d->mark(1)->palette().color(QPalette::WindowText), frame::colour::red);
-        QVERIFY(failures(w.window()).contains(u"FOUT"_s));
+        QVERIFY(failures(w.window(), pupil->ownBackground).contains(u"FOUT"_s));
         w.close();
         frame::setAccessibleLook(true); // for every test after this one
     }
 
-    void delen() { sheetWindow<delen::TForm1>(); }
-    void breuken() { sheetWindow<breuken::TForm1>(); }
-    void omzetten() { sheetWindow<omzetten::TForm1>(); }
-
-    void honderdveld() {
-        QVERIFY(w.open<honderdveld::TForm1>());
-        auto* h = w.as<honderdveld::TForm1>();
-        verifyContrast("start");
-        h->ControleerMouseDown(); // lime and red cells
-        verifyContrast("checked");
-        h->ControleerMouseUp();
-        verifyResultContrast(h->timedRun);
-        verifyInfoContrast();
-        QVERIFY(h->Level->focusPolicy() & Qt::TabFocus);
-        QVERIFY(h->StopKnop->focusPolicy() & Qt::TabFocus);
+    // Each window at start, in its further states, on the result screen where it has the timed
+    // mode and with the info panel; its settings and pictures in the Tab order.
+    void everyWindow_data() {
+        QTest::addColumn<QString>("program");
+        for (const frame::ProgramRecord* program : frame::programs())
+            QTest::newRow(qPrintable(program->name)) << program->name;
     }
-
-    void kloklezen() {
-        QVERIFY(w.open<kloklezen::TForm1>());
-        auto* k = w.as<kloklezen::TForm1>();
+    void everyWindow() {
+        QFETCH(QString, program);
+        pupil = &frame::test::pupil(program);
+        QVERIFY(w.open(*pupil->program));
         verifyContrast("start");
-        Q_EMIT k->AnaloogDigitaal->clicked();
-        verifyContrast("choice panel");
-        // A wrong hour checked with "?": red, with its sign under the field.
-        k->VraagtekenAan->setChecked(true);
-        QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
-        auto* hour = qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s));
-        const int wrong = k->currentTask().TaskHour % 12 + 1;
-        hour->setText(QString::number(wrong));
-        QWidget* check = w.control(u"ADControleKnop"_s);
-        QTest::mousePress(check, Qt::LeftButton);
-        const auto* sign = w.window()->findChild<QLabel*>(u"UurInvoerVeldOordeel"_s);
-        QVERIFY(sign && sign->isVisible());
-        QCOMPARE(sign->text(), u"\u2717"_s);
-        verifyContrast("checked");
-        QTest::mouseRelease(check, Qt::LeftButton);
-        QVERIFY(!sign->isVisible());
-        verifyResultContrast(k->timedRun);
+        pupil->lookStates(w, [this](const char* state) { verifyContrast(state); });
+        if (QTest::currentTestFailed()) return;
+        if (auto* run = w.window()->findChild<frame::TimedRun*>()) verifyResultContrast(run);
         verifyInfoContrast();
-        QVERIFY(k->TwaalfUren->focusPolicy() & Qt::TabFocus);
-    }
-
-    void splitsen() {
-        QVERIFY(w.open<splitsen::TForm1>());
-        auto* s = w.as<splitsen::TForm1>();
-        verifyContrast("start");
-        QTest::keyClicks(s->RechterSplitsgetal, QString::number(s->exercise.ExpectedRightPart));
-        s->Label3MouseDown();
-        verifyContrast("checked right");
-        s->Label3MouseUp();
-        s->RechterSplitsgetal->setText(QString::number(s->exercise.ExpectedRightPart + 1));
-        s->Label3MouseDown();
-        verifyContrast("checked wrong");
-        s->Label3MouseUp();
-        verifyInfoContrast();
+        pupil->accessibleReach(w);
     }
 
     // With presets and the lock: the locked settings stay out of reach, F6 passes them by.
+    // In the first program's window, with its --help example preset.
     void withPresetsAndLock() {
-        QVERIFY(w.open<delen::TForm1>());
-        const QStringList groups = frame::defaultSettingsGroups();
-        frame::applyPresets(*w.window(), {{u"Term2"_s, u"7"_s}}, groups);
+        pupil = frame::test::pupils().front();
+        QVERIFY(w.open(*pupil->program));
+        const QStringList groups = pupil->program->settingsGroups;
+        const QStringList preset = pupil->program->presetExample.split(u'=');
+        QCOMPARE(preset.size(), 2);
+        frame::applyPresets(*w.window(), {{preset[0], preset[1]}}, groups);
         new frame::SettingsLock(*w.window(), groups);
-        QCOMPARE(w.text(u"Term2"_s), u"7"_s);
+        QCOMPARE(w.text(preset[0]), preset[1]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         QVERIFY(qobject_cast<frame::ClickableImage*>(QApplication::focusWidget()));
-        QVERIFY(!w.control(u"Term2"_s)->isEnabled());
-    }
-
-    // Each verdict shown by colour also shows its sign: Honderdveld's cells, Kloklezen's fields
-    // and knobs, Splitsen's answer.
-    void verdictSigns() {
-        QVERIFY(w.open<splitsen::TForm1>());
-        auto* s = w.as<splitsen::TForm1>();
-        QTest::keyClicks(s->RechterSplitsgetal, QString::number(s->exercise.ExpectedRightPart));
-        s->Label3MouseDown();
-        QCOMPARE(s->Oordeel->text(), u"\u2713 goed"_s);
-        s->Label3MouseUp();
-        QCOMPARE(s->Oordeel->text(), QString());
-        s->RechterSplitsgetal->setText(QString::number(s->exercise.ExpectedRightPart + 1));
-        s->Label3MouseDown();
-        QCOMPARE(s->Oordeel->text(), u"\u2717 fout"_s);
-        s->Label3MouseUp();
+        QVERIFY(!w.control(preset[0])->isEnabled());
     }
 };
 

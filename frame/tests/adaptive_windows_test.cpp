@@ -2,24 +2,12 @@
 // rung's settings are the ones shown and held, a timed run moves nothing until RESET, and every
 // rung of every ladder is a valid preset whose tasks check with their own right answers.
 #include "adaptivewindow.h"
-#include "breuken/ladder.h"
-#include "breuken/window.h"
 #include "commandline.h"
 #include "controls.h"
-#include "delen/division.h"
-#include "delen/ladder.h"
-#include "delen/window.h"
 #include "helpbar.h"
-#include "honderdveld/ladder.h"
-#include "honderdveld/window.h"
-#include "kloklezen/ladder.h"
-#include "kloklezen/tasks.h"
-#include "kloklezen/window.h"
-#include "omzetten/ladder.h"
-#include "omzetten/window.h"
 #include "panels.h"
-#include "splitsen/ladder.h"
-#include "splitsen/window.h"
+#include "pupil.h"
+#include "timedrun.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -41,158 +29,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One open window of a program, its ladder, and how a pupil finishes a unit of work in it.
+// One window of a program, not yet shown, its ladder and its settings groups (from the program's
+// record), and how a pupil plays it.
 struct Opened {
     frame::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
     frame::FixedSeedRandom random{7};
     std::unique_ptr<QWidget> window;
     frame::Ladder ladder;
-    QStringList groups = frame::defaultSettingsGroups();
-    // Answers the work on screen (right or wrong) and hands it in, until one unit is scored.
-    std::function<void(bool right)> unit;
-    // Answers everything on screen right (one sheet or one task), without handing it in.
-    std::function<void()> answerRight;
-    // What the pupil does in the shown window before the first exercise.
-    std::function<void()> prepare = [] {};
-    // One unit of work answered all wrong and checked, then corrected, checked again and handed
-    // in: the marks of the second check are all right.
-    std::function<void()> correctedUnit;
+    QStringList groups;
+    const frame::test::Pupil* pupil = nullptr;
+
+    void unit(bool right) { pupil->unit(*window, right); }
+    void answerRight() { pupil->answerRight(*window); }
+    void correctedUnit() { pupil->correctedUnit(*window); }
 };
-
-// Presses a check button and lets it go, as the pupil does with the mouse.
-void holdCheck(QWidget* button) {
-    QTest::mousePress(button, Qt::LeftButton);
-    QTest::mouseRelease(button, Qt::LeftButton);
-}
-
-template <class Window>
-Window* sheetUnits(Opened& o, std::function<QString(Window&, int)> expected) {
-    auto* w = new Window(frame::Services{&o.clock, &o.random});
-    o.window.reset(w);
-    o.answerRight = [w, expected] {
-        for (int row = 1; row <= w->rowCount(); ++row) w->answer(row)->setText(expected(*w, row));
-    };
-    o.unit = [w, expected](bool right) {
-        for (int row = 1; row <= w->rowCount(); ++row)
-            w->answer(row)->setText(right ? expected(*w, row) : u"x"_s);
-        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
-        QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
-    };
-    o.correctedUnit = [w, answer = o.answerRight] {
-        for (int row = 1; row <= w->rowCount(); ++row) w->answer(row)->setText(u"x"_s);
-        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
-        answer();
-        QTest::mouseClick(w->Kontroleer, Qt::LeftButton);
-        for (int row = 1; row <= w->rowCount(); ++row)
-            QCOMPARE(w->mark(row)->text(), u"GOED"_s); // a later check shows its marks
-        QTest::mouseClick(w->VolgendeOefening, Qt::LeftButton);
-    };
-    return w;
-}
 
 std::unique_ptr<Opened> open(const QString& program) {
     auto o = std::make_unique<Opened>();
-    if (program == u"Delen") {
-        o->ladder = delen::ladder();
-        sheetUnits<delen::TForm1>(*o, [](delen::TForm1& w, int row) {
-            return delen::ExpectedQuotientText(w.rows[row - 1].term1->text(),
-                                               w.rows[row - 1].term2->text());
-        });
-    } else if (program == u"Breuken") {
-        o->ladder = breuken::ladder();
-        sheetUnits<breuken::TForm1>(
-            *o, [](breuken::TForm1& w, int row) { return w.ExpectedAnswerText[row - 1]; });
-    } else if (program == u"Omzetten") {
-        o->ladder = omzetten::ladder();
-        sheetUnits<omzetten::TForm1>(
-            *o, [](omzetten::TForm1& w, int row) { return w.ExpectedAnswerText[row - 1]; });
-    } else if (program == u"Honderdveld") {
-        o->ladder = honderdveld::ladder();
-        auto* w = new honderdveld::TForm1(frame::Services{&o->clock, &o->random});
-        o->window.reset(w);
-        o->answerRight = [w] {
-            if (w->mode() == 5) {
-                w->SelectCell(w->ExpectedAnswer);
-                return;
-            }
-            for (int k = 1; k <= honderdveld::kCells; ++k)
-                if (w->Edit[k]->isEnabled()) w->Edit[k]->setText(QString::number(k));
-        };
-        o->unit = [w, answer = o->answerRight](bool right) {
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                if (right) answer();
-                w->VolgendeOpgaveClick();
-            }
-        };
-        o->correctedUnit = [w, answer = o->answerRight] {
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                holdCheck(w->Controleer); // nothing filled in: all red
-                answer();
-                holdCheck(w->Controleer);
-                QTest::mouseClick(w->VolgendeOpgave, Qt::LeftButton);
-            }
-        };
-    } else if (program == u"Kloklezen") {
-        o->ladder = kloklezen::ladder();
-        auto* w = new kloklezen::TForm1(frame::Services{&o->clock, &o->random});
-        o->window.reset(w);
-        // Through the controls a pupil uses: the start label, the choice panel's OK, the fields.
-        const auto button = [w](const QString& name) { return w->findChild<QPushButton*>(name); };
-        o->prepare = [w, button] {
-            QTest::mouseClick(w->findChild<frame::ClickableLabel*>(u"AnaloogDigitaal"_s),
-                              Qt::LeftButton);
-            QTest::mouseClick(button(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
-        };
-        o->answerRight = [w] {
-            const kloklezen::TaskTime& task = w->currentTask();
-            w->Tasks->setEntryText(
-                0, QString::number(kloklezen::expectedTypedHour(task.TaskHour, w->twelveHour())));
-            w->Tasks->setEntryText(1, QString::number(task.TaskMinute));
-            w->Tasks->setEntryText(2, QString::number(task.TaskSecond));
-        };
-        o->unit = [w, button, answer = o->answerRight](bool right) {
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                answer();
-                if (!right) w->Tasks->setEntryText(0, u"13"_s);
-                button(u"ADOkKnop"_s)->click();
-            }
-        };
-        o->correctedUnit = [w, button, answer = o->answerRight] {
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                answer();
-                w->Tasks->setEntryText(0, u"13"_s);
-                holdCheck(w->Tasks->checkButton());
-                answer();
-                holdCheck(w->Tasks->checkButton());
-                button(u"ADOkKnop"_s)->click();
-            }
-        };
-    } else {
-        o->ladder = splitsen::ladder();
-        o->groups = {u"GroupBox1"_s};
-        auto* w = new splitsen::TForm1(frame::Services{&o->clock, &o->random});
-        o->window.reset(w);
-        o->answerRight = [w] {
-            w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart));
-        };
-        o->unit = [w](bool right) {
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                w->RechterSplitsgetal->setText(
-                    QString::number(w->exercise.ExpectedRightPart + (right ? 0 : 1)));
-                w->VolgendeOefeningClick();
-            }
-        };
-        o->correctedUnit = [w, answer = o->answerRight] {
-            auto* check = w->findChild<QLabel*>(u"Label3"_s);
-            for (int task = 0; task < frame::kTasksPerUnit; ++task) {
-                w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart + 1));
-                holdCheck(check);
-                answer();
-                holdCheck(check);
-                w->VolgendeOefeningClick();
-            }
-        };
-    }
+    o->pupil = &frame::test::pupil(program);
+    const frame::ProgramRecord& record = *o->pupil->program;
+    o->ladder = record.ladder;
+    o->groups = record.settingsGroups;
+    o->window = record.makeWindow(frame::Services{&o->clock, &o->random});
     return o;
 }
 
@@ -221,7 +79,7 @@ frame::AdaptivePractice* startAt(Opened& o, const QString& program, int rung,
     o.window->show();
     if (!QTest::qWaitForWindowExposed(o.window.get())) return nullptr;
     if (first) first();
-    o.prepare();
+    o.pupil->begin(*o.window);
     return adaptive;
 }
 
@@ -310,10 +168,9 @@ class AdaptiveWindowsTest : public QObject {
 
     void addPrograms(bool timedOnly = false) {
         QTest::addColumn<QString>("program");
-        for (const char* program :
-             {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
-            if (!timedOnly || QByteArray(program) != "Splitsen")
-                QTest::addRow("%s", program) << QString::fromLatin1(program);
+        for (const frame::test::Pupil* pupil : frame::test::pupils())
+            if (!timedOnly || pupil->timer)
+                QTest::newRow(qPrintable(pupil->program->name)) << pupil->program->name;
     }
 
 private Q_SLOTS:
@@ -365,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, program);
         const auto o = open(program);
         // The minutes are free under --adaptive: typed in as the teacher or pupil would (in
-        // Kloklezen while the choice panel shows).
+        // a window with a panel of choices while that shows).
         auto* minutes = o->window->findChild<frame::SettingsField*>(u"TimerMinuten"_s);
         QVERIFY(minutes);
         auto* adaptive = startAt(*o, program, 2, [minutes] {
@@ -458,13 +315,17 @@ private Q_SLOTS:
         QTest::addColumn<RememberedStarts>("starts");
         QTest::addColumn<QStringList>("lines"); // what each line on standard error names
         QTest::addColumn<frame::RememberedRungs>("after");
+        // Another program's level, beside those of the two named in the rows.
+        QString other;
+        for (const frame::ProgramRecord* p : frame::programs())
+            if (other.isEmpty() && p->name != u"Splitsen" && p->name != u"Breuken") other = p->name;
         QTest::newRow("each program's move keeps the others' levels")
-            << kLevelsHeader + "Breuken=6\nHonderdveld=2\n"
+            << kLevelsHeader + "Breuken=6\n" + other.toLatin1() + "=2\n"
             << RememberedStarts{{u"Splitsen"_s, 1, {true}, 2},
-                                {u"Honderdveld"_s, 2, {true}, 3},
+                                {other, 2, {true}, 3},
                                 {u"Splitsen"_s, 2, {false}, 1}}
             << QStringList{}
-            << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Honderdveld"_s, 3}, {u"Splitsen"_s, 1}};
+            << frame::RememberedRungs{{u"Breuken"_s, 6}, {other, 3}, {u"Splitsen"_s, 1}};
         QTest::newRow("a level above the ladder starts on the top rung")
             << kLevelsHeader + "Splitsen=12\nBreuken=6\n"
             << RememberedStarts{{u"Splitsen"_s, 8, {}, 8}, {u"Splitsen"_s, 8, {false}, 7}}
@@ -472,7 +333,7 @@ private Q_SLOTS:
                            u"Splitsen: het onthouden niveau 12"_s}
             << frame::RememberedRungs{{u"Breuken"_s, 6}, {u"Splitsen"_s, 7}};
         QTest::newRow("a damaged file is ignored, then replaced by a move")
-            << QByteArray("Splitsen=4\nHonderdveld=") // no header, cut off
+            << "Splitsen=4\n" + other.toLatin1() + "=" // no header, cut off
             << RememberedStarts{{u"Splitsen"_s, 1, {}, 1}, {u"Splitsen"_s, 1, {true}, 2}}
             << QStringList{u"Splitsen: het bestand met bereikte niveaus"_s,
                            u"Splitsen: het bestand met bereikte niveaus"_s}
@@ -524,7 +385,7 @@ private Q_SLOTS:
     // --lock with --adaptive holds the timer's minutes too.
     void theTimerIsLockedOnlyWithLock() {
         for (const bool lock : {false, true}) {
-            const auto o = open(u"Delen"_s);
+            const auto o = open(frame::programs().front()->name); // the first program
             QList<QByteArray> arguments{"--adaptive"};
             if (lock) arguments << "--lock";
             QVERIFY(!commandLine(arguments)->applyTo(*o->window, o->groups, o->ladder));
@@ -558,7 +419,7 @@ private Q_SLOTS:
         auto* score = o->window->findChild<frame::ScorePanel*>();
         QVERIFY(score);
         QCOMPARE(score->Label6->text(), u"0"_s); // a new series
-        if (program == u"Delen") {
+        if (program == frame::programs().front()->name) {
             const QString png = QDir::temp().filePath(u"adaptive-level-line.png"_s);
             o->window->grab().save(png);
         }
@@ -570,7 +431,7 @@ private Q_SLOTS:
 
     // Without --adaptive nothing of it shows: no caption, no lock, no climb.
     void withoutTheOptionTheWindowIsAsAlways() {
-        const auto o = open(u"Delen"_s);
+        const auto o = open(frame::programs().front()->name); // the first program
         const QString caption = o->window->windowTitle();
         QVERIFY(!commandLine({})->applyTo(*o->window, o->groups, o->ladder));
         QCOMPARE(o->window->windowTitle(), caption);
@@ -598,7 +459,7 @@ private Q_SLOTS:
         auto* adaptive = frame::startAdaptive(*o->window, start);
         o->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(o->window.get()));
-        o->prepare();
+        o->pupil->begin(*o->window);
         for (int rung = 1; rung <= o->ladder.size(); ++rung) {
             verifyShowsRung(*o->window, o->ladder, rung);
             o->unit(true); // all right: a rung up, or the top rung kept

@@ -1,16 +1,11 @@
 // The help bar, once against every exercise window: moving the mouse over a control writes that
 // control's explanation, moving it over the empty background, the settings group or a panel clears
-// the bar in the windows that clear it (Splitsen never clears it). The texts are written out here
-// as each program must show them.
-#include "breuken/window.h"
-#include "delen/window.h"
+// the bar in the windows that clear it. The texts are written out in each program's pupil as the
+// program must show them.
 #include "helpbar.h"
-#include "honderdveld/window.h"
-#include "kloklezen/window.h"
 #include "look.h"
-#include "omzetten/window.h"
 #include "openedwindow.h"
-#include "splitsen/window.h"
+#include "pupil.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -21,23 +16,6 @@
 
 using frame::test::moveMouse;
 using frame::test::OpenedWindow;
-
-namespace {
-
-// How each program's window is opened. A new program is one line here and its rows below.
-bool openProgram(OpenedWindow& w, const QString& program) {
-    if (program == u"Delen") return w.open<delen::TForm1>();
-    if (program == u"Breuken") return w.open<breuken::TForm1>();
-    if (program == u"Omzetten") return w.open<omzetten::TForm1>();
-    if (program == u"Honderdveld") return w.open<honderdveld::TForm1>();
-    if (program == u"Kloklezen") return w.open<kloklezen::TForm1>();
-    if (program == u"Splitsen") return w.open<splitsen::TForm1>();
-    return false;
-}
-
-const QString kStopHelp = QStringLiteral("\rHet programma beëindigen.");
-
-} // namespace
 
 class HelpBarWindowsTest : public QObject {
     Q_OBJECT
@@ -95,45 +73,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("area"); // where the mouse goes next
         QTest::addColumn<QPoint>("at");    // an empty place in that area
         QTest::addColumn<bool>("clears");  // whether the bar is emptied there
-        const auto row = [](const char* program, const char* control, const QString& help,
-                            const char* area, QPoint at, bool clears) {
-            QTest::addRow("%s, %s, then %s", program, control, area)
-                << QString::fromLatin1(program) << QString::fromLatin1(control) << help
-                << QString::fromLatin1(area) << at << clears;
-        };
-        row("Delen", "Term1",
-            QStringLiteral("Dit is de hoogste waarde voor het deeltal in de huidige oefening.\r"
-                           "(standaard is dit 10)."),
-            "Form1", {120, 140}, true);
-        row("Delen", "Oef7Result",
-            QStringLiteral("Hier moet u de oplossing invullen.\rNiet numerieke invoer zal als "
-                           "\"FOUT\" worden aanzien.\rIndien nodig, tot 3 cijfers na de komma "
-                           "doorrekenen."),
-            "Panel1", {620, 290}, true);
-        row("Breuken", "MaxNoemer",
-            QStringLiteral("Dit is de hoogste waarde voor de Noemer in de huidige oefening.\r"
-                           "(standaard is dit 10)."),
-            "Instellingen", {20, 60}, true);
-        row("Breuken", "Oef2Getal",
-            QStringLiteral("Dit is het \"Getal\" waarop de breuk word toegepast."), "groep2",
-            {30, 95}, true);
-        row("Omzetten", "MaxWaarde",
-            QStringLiteral("Dit is de hoogste waarde voor de opgave.\r(standaard is dit 1)."),
-            "groep2", {180, 102}, true);
-        row("Omzetten", "Label3", QStringLiteral("Alle opties in dit kader worden aangevinkt."),
-            "Panel2", {10, 300}, true);
-        row("Honderdveld", "Level",
-            QStringLiteral("Elke mode vertegenwoordigd een andere aanpak van de oefening."),
-            "Instellingen", {600, 70}, true);
-        row("Honderdveld", "StopKnop", kStopHelp, "Panel2", {5, 364}, true);
-        row("Kloklezen", "Image4", kStopHelp, "Form1", {600, 300}, true);
-        row("Kloklezen", "Label6", QStringLiteral("Dit is het totaal aantal behaalde punten."),
-            "Panel2", {5, 5}, true);
-        row("Splitsen", "MaxSplitsgetal", QStringLiteral("Het maximum te splitsen getal."), "Form1",
-            {5, 640}, false);
-        row("Splitsen", "RechterSplitsgetal",
-            QStringLiteral("Het in te vullen tweede deel van de splitsing."), "Panel1", {5, 5},
-            false);
+        for (const frame::test::Pupil* p : frame::test::pupils())
+            for (const frame::test::Pupil::HelpRow& r : p->helpRows)
+                QTest::addRow("%s, %s, then %s", qPrintable(p->program->name),
+                              qPrintable(r.control), qPrintable(r.area))
+                    << p->program->name << r.control << r.help << r.area << r.at << r.clears;
     }
     void aControlWritesItsTextAndTheBackgroundClearsIt() {
         QFETCH(QString, program);
@@ -142,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, area);
         QFETCH(QPoint, at);
         QFETCH(bool, clears);
-        QVERIFY(openProgram(w, program));
+        QVERIFY(w.open(*frame::test::pupil(program).program));
         QCOMPARE(bar(), QString()); // empty at start
         QWidget* over = w.control(control);
         QVERIFY(over);
@@ -170,25 +114,17 @@ private Q_SLOTS:
     // window (the test runs again under QT_SCALE_FACTOR=1.22): nothing scrolls out of sight.
     void everyHelpTextFitsTheBar_data() {
         QTest::addColumn<QString>("program");
-        for (const char* program :
-             {"Delen", "Breuken", "Omzetten", "Honderdveld", "Kloklezen", "Splitsen"})
-            QTest::newRow(program) << QString::fromLatin1(program);
+        for (const frame::ProgramRecord* program : frame::programs())
+            QTest::newRow(qPrintable(program->name)) << program->name;
     }
     void everyHelpTextFitsTheBar() {
         QFETCH(QString, program);
-        QVERIFY(openProgram(w, program));
+        const frame::test::Pupil& pupil = frame::test::pupil(program);
+        QVERIFY(w.open(*pupil.program));
         auto* help = w.window()->findChild<frame::HelpBar*>(QStringLiteral("Help"));
         QVERIFY(help);
         verifyTextsFit(help);
-        if (program != u"Kloklezen") return;
-        // Kloklezen's texts change with the direction of the exercise.
-        auto* k = w.as<kloklezen::TForm1>();
-        for (frame::ClickableLabel* direction : {k->DigitaalAnaloog, k->AnaloogDigitaal}) {
-            Q_EMIT direction->clicked();
-            QTest::mouseClick(w.control(QStringLiteral("KeuzePaneelOkKnop")), Qt::LeftButton);
-            verifyTextsFit(help);
-            QTest::mouseClick(w.control(QStringLiteral("ADStopKnop")), Qt::LeftButton);
-        }
+        pupil.helpStates(w, [&] { verifyTextsFit(help); });
     }
 };
 

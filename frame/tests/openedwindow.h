@@ -4,6 +4,7 @@
 // layout name, so the tests read what every window shows in the same way.
 
 #include "clock.h"
+#include "programrecord.h"
 #include "random.h"
 #include "services.h"
 
@@ -20,13 +21,12 @@ public:
     // given) and the random source on `seed`.
     template <class Window>
     bool open(int seed = 42, QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0))) {
-        clock_ = std::make_unique<ManualClock>(start);
-        random_ = std::make_unique<FixedSeedRandom>(seed);
-        w_ = std::make_unique<Window>(Services{clock_.get(), random_.get()});
-        w_->show();
-        if (!QTest::qWaitForWindowExposed(w_.get())) return false;
-        w_->activateWindow();
-        return QTest::qWaitForWindowActive(w_.get());
+        return open(makeWindowOf<Window>, seed, start);
+    }
+    // The same, with the window of a program's record.
+    bool open(const ProgramRecord& program, int seed = 42,
+              QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0))) {
+        return open(program.makeWindow, seed, start);
     }
     void close() {
         w_.reset();
@@ -62,6 +62,17 @@ public:
     }
 
 private:
+    bool open(const std::function<std::unique_ptr<QWidget>(Services)>& make, int seed,
+              QDateTime start) {
+        clock_ = std::make_unique<ManualClock>(start);
+        random_ = std::make_unique<FixedSeedRandom>(seed);
+        w_ = make(Services{clock_.get(), random_.get()});
+        w_->show();
+        if (!QTest::qWaitForWindowExposed(w_.get())) return false;
+        w_->activateWindow();
+        return QTest::qWaitForWindowActive(w_.get());
+    }
+
     std::unique_ptr<ManualClock> clock_;
     std::unique_ptr<FixedSeedRandom> random_;
     std::unique_ptr<QWidget> w_;

@@ -26,6 +26,14 @@ public:
         usePrinter(true);
         return true;
     }
+    // The window of a program's record.
+    bool open(const ProgramRecord& program, int seed = 42) {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid() || !OpenedWindow::open(program, seed)) return false;
+        sheet = as<SheetWindow>();
+        usePrinter(true);
+        return true;
+    }
     void close() {
         sheet = nullptr;
         OpenedWindow::close();

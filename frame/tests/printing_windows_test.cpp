@@ -4,11 +4,9 @@
 // paper's edges, and the series on screen stays as it was while row 1 is left with the last
 // printed exercise. The printer dialog is answered by a fake that prints to PDF files, which are
 // read back.
-#include "breuken/window.h"
-#include "delen/window.h"
 #include "look.h"
-#include "omzetten/window.h"
 #include "printfixture.h"
+#include "pupil.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -29,82 +27,20 @@ using frame::test::PrintFixture;
 
 namespace {
 
-// One window with the printer image: the exercises a printed sheet holds, and the A4 pages each
-// sheet fills in 12-point type.
-struct Printed {
-    const char* program;
-    int exercises;
-    int pages;
-    std::function<bool(PrintFixture&)> open;
-    // The text of one printed sheet of the last print run.
-    std::function<QString(SheetWindow*, const QString& title, Sheet)> page;
-    std::function<bool(SheetWindow*)> worksheetMade;
-    // Screen row 1's exercise, and the last printed one written the same way, with its answer.
-    std::function<QString(SheetWindow*)> row1;
-    std::function<QString(SheetWindow*)> lastPrinted;
-    std::function<QString(SheetWindow*)> lastSolution;
-};
+using Printed = frame::test::Pupil::Printed;
 
-template <class Window>
-using RowOf =
-    typename std::remove_cvref_t<decltype(std::declval<Window&>().WorksheetRows)>::value_type;
-
-template <class Window>
-Printed printed(const char* program, int exercises, int pages,
-                std::function<QString(const Window&)> row1,
-                std::function<QString(const RowOf<Window>&)> exercise) {
-    const auto of = [](SheetWindow* s) -> const Window& { return *static_cast<Window*>(s); };
-    const auto last = [of](SheetWindow * s) -> const auto& {
-        return of(s).WorksheetRows.back();
-    };
-    return {program,
-            exercises,
-            pages,
-            [](PrintFixture& f) { return f.open<Window>(); },
-            [of](SheetWindow* s, const QString& title, Sheet sheet) {
-                return PageText(of(s).WorksheetRows, title, sheet).plainText();
-            },
-            [of, exercise](SheetWindow* s) {
-                return exercise(of(s).WorksheetRows[0]) != exercise(RowOf<Window>{});
-            },
-            [of, row1](SheetWindow* s) { return row1(of(s)); },
-            [last, exercise](SheetWindow* s) { return exercise(last(s)); },
-            [last](SheetWindow* s) { return last(s).SolutionText; }};
-}
-
-const Printed& printedWindow(const QString& program) {
-    static const Printed kWindows[] = {
-        printed<delen::TForm1>(
-            "Delen", 40, 1,
-            [](const delen::TForm1& w) {
-                return w.rows[0].term1->text() + u':' + w.rows[0].term2->text();
-            },
-            [](const delen::WorksheetRow& r) { return r.DividendText + u':' + r.DivisorText; }),
-        printed<breuken::TForm1>(
-            "Breuken", 12, 2,
-            [](const breuken::TForm1& w) {
-                const auto& r = w.rows[0];
-                return r.teller->text() + u'/' + r.noemer->text() + u' ' + r.getal->text();
-            },
-            [](const breuken::WorksheetRow& r) {
-                return r.NumeratorText + u'/' + r.DenominatorText + u' ' + r.NumberText;
-            }),
-        printed<omzetten::TForm1>(
-            "Omzetten", 20, 2,
-            [](const omzetten::TForm1& w) {
-                return w.rows[0].task->text() + u'>' + w.rows[0].doel->text();
-            },
-            [](const omzetten::WorksheetRow& r) { return r.TaskText + u'>' + r.TargetUnitText; }),
-    };
-    for (const Printed& p : kWindows)
-        if (program == QLatin1String(p.program)) return p;
-    return kWindows[0];
+// The programs whose windows have the printer image.
+QList<const frame::test::Pupil*> printing() {
+    QList<const frame::test::Pupil*> list;
+    for (const frame::test::Pupil* p : frame::test::pupils())
+        if (p->printed) list << p;
+    return list;
 }
 
 void addPrograms() {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"Delen", "Breuken", "Omzetten"})
-        QTest::addRow("%s", program) << QString::fromLatin1(program);
+    for (const frame::test::Pupil* p : printing())
+        QTest::newRow(qPrintable(p->program->name)) << p->program->name;
 }
 
 } // namespace
@@ -116,13 +52,13 @@ class PrintingWindowsTest : public QObject {
 
     bool open() {
         QFETCH(QString, program);
-        if (!printedWindow(program).open(f)) return false;
+        if (!f.open(*frame::test::pupil(program).program)) return false;
         sheet = f.sheet;
         return true;
     }
     const Printed& window() const {
         QFETCH(QString, program);
-        return printedWindow(program);
+        return *frame::test::pupil(program).printed;
     }
     // Scores a point on the first sheet and asks for the next: the series has something to keep.
     void playASheet() {
@@ -144,11 +80,11 @@ private Q_SLOTS:
     void okPrintsTheWorksheetAndItsSolutions_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("solutions");
-        for (const char* program : {"Delen", "Breuken", "Omzetten"})
+        for (const frame::test::Pupil* p : printing())
             for (bool solutions : {false, true})
-                QTest::addRow("%s, %s", program,
+                QTest::addRow("%s, %s", qPrintable(p->program->name),
                               solutions ? "with the solutions sheet" : "exercises only")
-                    << QString::fromLatin1(program) << solutions;
+                    << p->program->name << solutions;
     }
     void okPrintsTheWorksheetAndItsSolutions() {
         QFETCH(bool, solutions);
@@ -184,7 +120,7 @@ private Q_SLOTS:
             const QString& page = f.printer->documents[k];
             const QString file = f.printer->outputFiles[k];
             QVERIFY(QFile::exists(file));
-            QCOMPARE(page, p.page(sheet, title, k == 0 ? Sheet::Exercises : Sheet::Solutions));
+            QCOMPARE(page, p.page(*sheet, title, k != 0));
             QCOMPARE(pdfLines(file), collapsedLines(page));
             QCOMPARE(pdfPages(file), p.pages);
             // Clear of the edges that printers cannot print on, with narrow margins.
@@ -202,11 +138,11 @@ private Q_SLOTS:
         }
 
         // Row 1 is left with the last printed exercise, unanswered, and checks against its answer.
-        QCOMPARE(p.row1(sheet), p.lastPrinted(sheet));
+        QCOMPARE(p.row1(*sheet), p.lastPrinted(*sheet));
         QVERIFY(sheet->answer(1)->text().isEmpty());
         QVERIFY(sheet->mark(1)->text().isEmpty());
         QTest::mouseClick(sheet->answer(1), Qt::LeftButton);
-        QTest::keyClicks(sheet->answer(1), p.lastSolution(sheet));
+        QTest::keyClicks(sheet->answer(1), p.lastSolution(*sheet));
         QTest::mouseClick(sheet->Kontroleer, Qt::LeftButton);
         QCOMPARE(sheet->mark(1)->text(), QStringLiteral("GOED"));
     }
@@ -229,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(!sheet->printing.dialog());
         QCOMPARE(f.printer->dialogs, 0);
         QVERIFY(f.printer->documents.isEmpty());
-        QVERIFY(!p.worksheetMade(sheet));
+        QVERIFY(!p.worksheetMade(*sheet));
         QCOMPARE(f.series(), series);
         QVERIFY(f.sheetText() != before);
 

@@ -2,14 +2,9 @@
 // an entry that is not a whole number comes back as it was, and a new whole number, left or
 // confirmed with Enter, starts a new series. What a restored entry does besides differs per field
 // and stands in each row.
-#include "breuken/window.h"
-#include "delen/window.h"
-#include "honderdveld/window.h"
-#include "kloklezen/window.h"
 #include "look.h"
-#include "omzetten/window.h"
 #include "openedwindow.h"
-#include "splitsen/window.h"
+#include "pupil.h"
 #include "startup.h"
 
 #include <QAction>
@@ -34,127 +29,15 @@ void click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// What the shared test needs to know of a program. A new program is one entry here and its rows.
-struct Program {
-    std::function<bool(OpenedWindow&)> open;     // opened, with the field in view
-    std::function<void(OpenedWindow&)> playOn;   // something to lose: points or a later sheet
-    std::function<void(OpenedWindow&)> leave;    // a click on a control that takes the focus
-    std::function<QString(OpenedWindow&)> sheet; // the exercise on screen
-};
+using Field = frame::test::Pupil::NumberField;
 
-// The worksheet windows: a sheet is checked and the next one asked for.
-template <class Window> Program sheetProgram() {
-    return {
-        [](OpenedWindow& w) { return w.open<Window>(); },
-        [](OpenedWindow& w) {
-            click(w.control(QStringLiteral("Kontroleer")));
-            click(w.control(QStringLiteral("VolgendeOefening")));
-        },
-        [](OpenedWindow& w) { click(w.control(QStringLiteral("Oef5Result"))); },
-        [](OpenedWindow& w) {
-            QString s;
-            for (QLabel* l : w.control(QStringLiteral("Panel1"))->findChildren<QLabel*>())
-                s += l->text() + u' ';
-            return s;
-        },
-    };
+// Every numeric settings field of every program, with its program.
+QList<std::pair<const frame::test::Pupil*, Field>> fields() {
+    QList<std::pair<const frame::test::Pupil*, Field>> list;
+    for (const frame::test::Pupil* p : frame::test::pupils())
+        for (const Field& f : p->numberFields) list.append({p, f});
+    return list;
 }
-
-int firstOpenCell(honderdveld::TForm1* h) {
-    for (int k = 1; k <= honderdveld::kCells; ++k)
-        if (h->Edit[k]->isEnabled()) return k;
-    return 1;
-}
-
-const QHash<QString, Program>& programs() {
-    static const QHash<QString, Program> table{
-        {QStringLiteral("Delen"), sheetProgram<delen::TForm1>()},
-        {QStringLiteral("Breuken"), sheetProgram<breuken::TForm1>()},
-        {QStringLiteral("Omzetten"), sheetProgram<omzetten::TForm1>()},
-        {QStringLiteral("Honderdveld"),
-         {
-             [](OpenedWindow& w) { return w.open<honderdveld::TForm1>(); },
-             [](OpenedWindow& w) { click(w.as<honderdveld::TForm1>()->VolgendeOpgave); },
-             [](OpenedWindow& w) {
-                 auto* h = w.as<honderdveld::TForm1>();
-                 click(h->Edit[firstOpenCell(h)]);
-             },
-             [](OpenedWindow& w) {
-                 auto* h = w.as<honderdveld::TForm1>();
-                 QString s;
-                 for (int k = 1; k <= honderdveld::kCells; ++k)
-                     s += h->Edit[k]->text() + (h->Edit[k]->isEnabled() ? u'+' : u' ');
-                 return s;
-             },
-         }},
-        {QStringLiteral("Kloklezen"),
-         {
-             // The timer field shows once a direction is chosen, and is edited on the choice
-             // panel: the settings are locked while an exercise runs.
-             [](OpenedWindow& w) {
-                 if (!w.open<kloklezen::TForm1>()) return false;
-                 click(w.as<kloklezen::TForm1>()->AnaloogDigitaal);
-                 return true;
-             },
-             // One task answered (wrongly, with nothing typed), then back to the choice panel.
-             [](OpenedWindow& w) {
-                 click(w.control(QStringLiteral("MinutenAan")));
-                 click(w.control(QStringLiteral("Notitie4")));
-                 click(w.control(QStringLiteral("KeuzePaneelOkKnop")));
-                 auto* run = w.window()->findChild<QTimer*>(QStringLiteral("Timer3"));
-                 for (int ticks = 0; run->isActive() && ticks < 100; ++ticks)
-                     QMetaObject::invokeMethod(run, "timeout", Qt::DirectConnection);
-                 click(w.control(QStringLiteral("ADOkKnop")));
-                 click(w.control(QStringLiteral("ADKnop1")));
-             },
-             [](OpenedWindow& w) {
-                 w.control(QStringLiteral("UrenAan"))->setFocus(Qt::MouseFocusReason);
-             },
-             [](OpenedWindow& w) {
-                 const kloklezen::TaskTime& t = w.as<kloklezen::TForm1>()->currentTask();
-                 return QStringLiteral("%1:%2:%3")
-                     .arg(t.TaskHour)
-                     .arg(t.TaskMinute)
-                     .arg(t.TaskSecond);
-             },
-         }},
-        {QStringLiteral("Splitsen"),
-         {
-             [](OpenedWindow& w) { return w.open<splitsen::TForm1>(); },
-             [](OpenedWindow& w) {
-                 auto* s = w.as<splitsen::TForm1>();
-                 click(s->RechterSplitsgetal);
-                 QTest::keyClicks(s->RechterSplitsgetal, QStringLiteral("0"));
-                 click(s->VolgendeOefening);
-             },
-             [](OpenedWindow& w) { click(w.as<splitsen::TForm1>()->RechterSplitsgetal); },
-             [](OpenedWindow& w) {
-                 auto* s = w.as<splitsen::TForm1>();
-                 return s->Splitsgetal->text() + u'-' + s->LinkerSplitsgetal->text();
-             },
-         }},
-    };
-    return table;
-}
-
-// One field of each program: its name, its first text, and the series a new one starts with.
-struct Field {
-    const char* program;
-    const char* name;
-    const char* initial;
-    const char* freshSeries;
-    bool enterValidates; // Kloklezen's choice panel takes Enter as its OK
-};
-const Field kFields[] = {
-    {"Delen", "Term1", "10", "1 | 0 OP 10", true},
-    {"Delen", "TimerMinuten", "0", "1 | 0 OP 10", true},
-    {"Breuken", "TimerMinuten", "0", "1 | 0 OP 5", true},
-    {"Omzetten", "MaxWaarde", "1", "1 | 0 OP 10", true},
-    {"Omzetten", "TimerMinuten", "0", "1 | 0 OP 10", true},
-    {"Honderdveld", "Level", "0", "0 OP 0", true},
-    {"Kloklezen", "TimerMinuten", "0", "0 OP 0", false},
-    {"Splitsen", "MaxSplitsgetal", "5", "1 | 0 OP 0", true},
-};
 
 void addFieldColumns() {
     QTest::addColumn<QString>("program");
@@ -168,15 +51,15 @@ void addFieldColumns() {
 class SettingsFieldWindowsTest : public QObject {
     Q_OBJECT
     OpenedWindow w;
-    Program program;
+    const frame::test::Pupil* pupil = nullptr;
     QLineEdit* field = nullptr;
 
     bool open() {
         QFETCH(QString, program);
         QFETCH(QString, field);
-        if (!programs().contains(program)) return false;
-        this->program = programs().value(program);
-        if (!this->program.open(w)) return false;
+        pupil = &frame::test::pupil(program);
+        if (!w.open(*pupil->program)) return false;
+        pupil->toSettings(*w.window());
         this->field = qobject_cast<QLineEdit*>(w.control(field));
         return this->field && this->field->isVisible() && this->field->isEnabled();
     }
@@ -189,7 +72,7 @@ class SettingsFieldWindowsTest : public QObject {
         if (withEnter)
             QTest::keyClick(field, Qt::Key_Return);
         else
-            program.leave(w);
+            pupil->leaveField(w);
         QVERIFY(!field->hasFocus()); // Enter moves the focus on as well
     }
 
@@ -197,11 +80,12 @@ private Q_SLOTS:
     void cleanup() {
         w.close();
         field = nullptr;
+        pupil = nullptr;
     }
 
-    // The remembered text comes back. A plain field then changes nothing; the timer field, the
-    // mode of Honderdveld and the maximum of Splitsen start a new series after Enter all the
-    // same, and Splitsen does so after every exit.
+    // The remembered text comes back. A plain field then changes nothing; the timer field and
+    // the fields whose pupil says so (a mode, a maximum) start a new series after Enter all the
+    // same, and some after every exit.
     void anEntryThatIsNotAWholeNumberComesBack_data() {
         addFieldColumns();
         QTest::addColumn<QString>("typed");
@@ -218,19 +102,17 @@ private Q_SLOTS:
             {"a comma number, left", "1,5", false},
             {"letters, Enter", "x", true},
         };
-        for (const Field& f : kFields) {
-            const QString program = QString::fromLatin1(f.program);
-            const bool timer = QByteArray(f.name) == "TimerMinuten";
+        for (const auto& [pupil, f] : fields()) {
+            const QString& program = pupil->program->name;
+            const bool timer = f.name == u"TimerMinuten";
             for (const Entry& e : entries) {
                 if (e.withEnter && !f.enterValidates) continue;
                 const bool restarts =
-                    program == u"Splitsen" || (e.withEnter && (timer || program == u"Honderdveld"));
-                if (QByteArray(f.name) == "Level" && QByteArray(e.typed) == "1,5")
-                    continue; // one character only
-                QTest::addRow("%s %s, %s", f.program, f.name, e.name)
-                    << program << QString::fromLatin1(f.name) << QString::fromLatin1(f.initial)
-                    << QString::fromLatin1(f.freshSeries) << QString::fromLatin1(e.typed)
-                    << e.withEnter << restarts;
+                    f.restartsOnLeave || (e.withEnter && (timer || f.restartsOnEnter));
+                if (f.oneCharacter && QByteArray(e.typed).contains(',')) continue;
+                QTest::addRow("%s %s, %s", qPrintable(program), qPrintable(f.name), e.name)
+                    << program << f.name << f.initial << f.freshSeries
+                    << QString::fromLatin1(e.typed) << e.withEnter << restarts;
             }
         }
     }
@@ -242,8 +124,8 @@ private Q_SLOTS:
         QFETCH(bool, restarts);
         QVERIFY(open());
         QCOMPARE(field->text(), initial);
-        program.playOn(w);
-        const QString series = w.series(), sheet = program.sheet(w);
+        pupil->playOn(w);
+        const QString series = w.series(), sheet = pupil->exerciseShown(w);
         QVERIFY(series != freshSeries);
         enter(typed, withEnter);
         QCOMPARE(field->text(), initial);
@@ -253,7 +135,7 @@ private Q_SLOTS:
             QCOMPARE(w.series(), freshSeries);
         } else {
             QCOMPARE(w.series(), series);
-            QCOMPARE(program.sheet(w), sheet);
+            QCOMPARE(pupil->exerciseShown(w), sheet);
         }
     }
 
@@ -272,8 +154,11 @@ private Q_SLOTS:
     void aMenuOrADropEditsOnlyWithTheFocus() {
         QFETCH(bool, drop);
         QFETCH(bool, otherWindowActive);
-        QVERIFY(w.open<delen::TForm1>());
-        auto* term1 = qobject_cast<QLineEdit*>(w.control(QStringLiteral("Term1")));
+        // The first field of the first program.
+        const frame::test::Pupil& first = *frame::test::pupils().front();
+        const Field& f = first.numberFields.front();
+        QVERIFY(w.open(*first.program));
+        auto* term1 = qobject_cast<QLineEdit*>(w.control(f.name));
         QVERIFY(term1 && w.window()->focusWidget() != term1);
         QWidget other;
         if (otherWindowActive) {
@@ -304,10 +189,10 @@ private Q_SLOTS:
             }
         }
         if (otherWindowActive) {
-            QCOMPARE(term1->text(), QStringLiteral("10"));
+            QCOMPARE(term1->text(), f.initial);
             QVERIFY(w.window()->focusWidget() != term1);
         } else {
-            QCOMPARE(term1->text(), QStringLiteral("10") + typed);
+            QCOMPARE(term1->text(), f.initial + typed);
             QCOMPARE(w.window()->focusWidget(), term1);
         }
     }
@@ -317,29 +202,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("withEnter");
-        struct Entry {
-            const char* typed; // blanks around it are removed
-            const char* shown;
-        };
-        const QHash<QByteArray, Entry> entries{
-            {"Delen", {" 12 ", "12"}},   {"Breuken", {" 3 ", "3"}},   {"Omzetten", {" 7 ", "7"}},
-            {"Honderdveld", {"2", "2"}}, {"Kloklezen", {" 3 ", "3"}}, {"Splitsen", {" 8 ", "8"}},
-        };
-        for (const Field& f : kFields) {
-            const Entry e = entries.value(f.program);
+        for (const auto& [pupil, f] : fields()) {
+            const QString& program = pupil->program->name;
             for (bool withEnter : {false, true}) {
                 if (withEnter && !f.enterValidates) continue;
-                QTest::addRow("%s %s, %s", f.program, f.name, withEnter ? "Enter" : "left")
-                    << QString::fromLatin1(f.program) << QString::fromLatin1(f.name)
-                    << QString::fromLatin1(f.initial) << QString::fromLatin1(f.freshSeries)
-                    << QString::fromLatin1(e.typed) << QString::fromLatin1(e.shown) << withEnter;
+                QTest::addRow("%s %s, %s", qPrintable(program), qPrintable(f.name),
+                              withEnter ? "Enter" : "left")
+                    << program << f.name << f.initial << f.freshSeries << pupil->newNumberTyped
+                    << pupil->newNumberShown << withEnter;
             }
             // The minutes typed again, unchanged, start a new series too.
-            if (QByteArray(f.name) == "TimerMinuten")
-                QTest::addRow("%s %s, the same typed", f.program, f.name)
-                    << QString::fromLatin1(f.program) << QString::fromLatin1(f.name)
-                    << QString::fromLatin1(f.initial) << QString::fromLatin1(f.freshSeries)
-                    << QString::fromLatin1(f.initial) << QString::fromLatin1(f.initial) << false;
+            if (f.name == u"TimerMinuten")
+                QTest::addRow("%s %s, the same typed", qPrintable(program), qPrintable(f.name))
+                    << program << f.name << f.initial << f.freshSeries << f.initial << f.initial
+                    << false;
         }
     }
     void aNewWholeNumberStartsANewSeries() {
@@ -348,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(bool, withEnter);
         QVERIFY(open());
-        program.playOn(w);
+        pupil->playOn(w);
         QVERIFY(w.series() != freshSeries);
         enter(typed, withEnter);
         QCOMPARE(field->text(), shown);

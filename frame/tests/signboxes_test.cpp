@@ -1,10 +1,10 @@
 // The sign boxes, once against each window that has them: where they sit, how they start, and that
 // a click or a tick from code leaves exactly one box ticked, starts a new series and sets the
 // option that generation reads.
-#include "breuken/window.h"
-#include "delen/window.h"
 #include "look.h"
 #include "openedwindow.h"
+#include "pupil.h"
+#include "sheetwindow.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -16,20 +16,22 @@ using frame::test::OpenedWindow;
 
 namespace {
 
-// Opens a program's window, and gives the sign boxes in it.
-bool openProgram(OpenedWindow& w, const QString& program) {
-    if (program == u"Delen") return w.open<delen::TForm1>();
-    if (program == u"Breuken") return w.open<breuken::TForm1>();
-    return false;
-}
 const frame::SignBoxes& signBoxes(const OpenedWindow& w) {
-    if (auto* delen = qobject_cast<delen::TForm1*>(w.window())) return delen->signBoxes;
-    return w.as<breuken::TForm1>()->signBoxes;
+    QFETCH(QString, program);
+    return frame::test::pupil(program).signBoxes(*w.window());
 }
 // The option generation reads.
 frame::Signs settingsSigns(const OpenedWindow& w) {
-    if (auto* delen = qobject_cast<delen::TForm1*>(w.window())) return delen->settings().signs;
-    return w.as<breuken::TForm1>()->settings().signs;
+    QFETCH(QString, program);
+    return frame::test::pupil(program).signs(*w.window());
+}
+
+// The programs whose windows have the sign boxes (worksheet windows).
+QStringList programsWithSignBoxes() {
+    QStringList names;
+    for (const frame::test::Pupil* p : frame::test::pupils())
+        if (p->signBoxes) names << p->program->name;
+    return names;
 }
 
 QString label(frame::SheetWindow* w, const QString& name) {
@@ -45,14 +47,14 @@ class SignBoxesTest : public QObject {
 
     void addPrograms() {
         QTest::addColumn<QString>("program");
-        for (const char* program : {"Delen", "Breuken"})
-            QTest::addRow("%s", program) << QString::fromLatin1(program);
+        for (const QString& program : programsWithSignBoxes())
+            QTest::newRow(qPrintable(program)) << program;
     }
     // Opens the window of the test row's program.
     bool open() {
         QFETCH(QString, program);
         w = nullptr;
-        if (!openProgram(opened, program)) return false;
+        if (!opened.open(*frame::test::pupil(program).program)) return false;
         w = opened.as<frame::SheetWindow>();
         return true;
     }
@@ -102,12 +104,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("clicked"); // which box the pupil clicks
         QTest::addColumn<int>("result");  // which box is ticked in the end
         const char* names[] = {"Positief", "Negatief", "PositiefNegatief"};
-        for (const char* program : {"Delen", "Breuken"})
+        for (const QString& program : programsWithSignBoxes())
             for (int start = 0; start < 3; ++start)
                 for (int clicked = 0; clicked < 3; ++clicked)
-                    QTest::addRow("%s, %s ticked, click %s", program, names[start], names[clicked])
-                        << QString::fromLatin1(program) << start << clicked
-                        << (start == clicked ? 0 : clicked);
+                    QTest::addRow("%s, %s ticked, click %s", qPrintable(program), names[start],
+                                  names[clicked])
+                        << program << start << clicked << (start == clicked ? 0 : clicked);
     }
     void aClickLeavesExactlyOneBoxTicked() {
         QFETCH(int, start);

@@ -1,13 +1,9 @@
 // The timed mode, once against each window that has it: START with the settings locked, the
 // countdown label and its ticks, the result screen at time-out, RESET and Escape, and the one look
 // of the three controls.
-#include "breuken/window.h"
-#include "delen/window.h"
-#include "honderdveld/window.h"
-#include "kloklezen/window.h"
-#include "omzetten/window.h"
 #include "openedwindow.h"
 #include "panels.h"
+#include "pupil.h"
 #include "sheetwindow.h"
 #include "timedrun.h"
 
@@ -22,38 +18,6 @@
 using namespace Qt::StringLiterals;
 using frame::test::OpenedWindow;
 
-namespace {
-
-// The programs with the timed mode: the names of their controls, what the countdown label shows
-// right after START, and the rows of a sheet in the worksheet windows (0 in the others).
-struct Timed {
-    const char* program;
-    const char* resetName;
-    const char* countdownName;
-    QString shownAtStart;
-    int sheetRows;
-};
-const Timed kPrograms[] = {
-    {"Delen", "OKKnop1", "KlokVenster", QString(), 10},
-    {"Breuken", "OKKnop1", "KlokVenster", QString(), 5},
-    {"Omzetten", "OKKnop1", "KlokVenster", QString(), 10},
-    {"Kloklezen", "OKKnop1", "KlokVenster", QString(), 0},
-    {"Honderdveld", "ResetKnop", "TimerVenster", u"00:00:00"_s, 0},
-};
-
-bool openProgram(OpenedWindow& w, const QString& program) {
-    if (program == u"Delen") return w.open<delen::TForm1>();
-    if (program == u"Breuken") return w.open<breuken::TForm1>();
-    if (program == u"Omzetten") return w.open<omzetten::TForm1>();
-    if (program == u"Honderdveld") return w.open<honderdveld::TForm1>();
-    if (!w.open<kloklezen::TForm1>()) return false;
-    // The minutes field shows once a direction is chosen; Enter in it then starts the exercise.
-    QTest::mouseClick(w.control(u"AnaloogDigitaal"_s), Qt::LeftButton);
-    return true;
-}
-
-} // namespace
-
 class TimedRunTest : public QObject {
     Q_OBJECT
     OpenedWindow w;
@@ -67,18 +31,28 @@ class TimedRunTest : public QObject {
         QTest::addColumn<QString>("shownAtStart");
         QTest::addColumn<int>("sheetRows");
     }
-    QTestData& addRow(const Timed& p, const char* name) {
-        return QTest::newRow(name)
-               << QString::fromLatin1(p.program) << QString::fromLatin1(p.resetName)
-               << QString::fromLatin1(p.countdownName) << p.shownAtStart << p.sheetRows;
+    // The programs with the timed mode: the names of their controls, what the countdown label
+    // shows right after START, and the rows of a sheet in the worksheet windows (0 in the others).
+    static QList<const frame::test::Pupil*> timed() {
+        QList<const frame::test::Pupil*> list;
+        for (const frame::test::Pupil* p : frame::test::pupils())
+            if (p->timer) list << p;
+        return list;
+    }
+    QTestData& addRow(const frame::test::Pupil& p, const QByteArray& name) {
+        return QTest::newRow(name.constData())
+               << p.program->name << p.timer->reset << p.timer->countdown << p.timer->shownAtStart
+               << p.sheetRows;
     }
     void addPrograms() {
         addColumns();
-        for (const Timed& p : kPrograms) addRow(p, p.program);
+        for (const frame::test::Pupil* p : timed()) addRow(*p, p->program->name.toLatin1());
     }
     bool open() {
         QFETCH(QString, program);
-        if (!openProgram(w, program)) return false;
+        const frame::test::Pupil& pupil = frame::test::pupil(program);
+        if (!w.open(*pupil.program)) return false;
+        pupil.toSettings(*w.window());
         run = w.window()->findChild<frame::TimedRun*>();
         sheet = qobject_cast<frame::SheetWindow*>(w.window());
         return run && settings() && minutes();
@@ -93,7 +67,7 @@ class TimedRunTest : public QObject {
         return u"0 OP %1"_s.arg(sheetRows);
     }
     // The pupil enters the minutes and leaves the field with Enter, or with Tab where Enter keeps
-    // the focus there (Kloklezen while the hands still move to the task).
+    // the focus there (a clock whose hands still move to the task).
     void enterMinutes(const QString& typed) {
         QTest::mouseClick(minutes(), Qt::LeftButton);
         QTest::keyClicks(minutes(), typed);
@@ -226,13 +200,13 @@ private Q_SLOTS:
         addColumns();
         QTest::addColumn<bool>("escape");
         QTest::addColumn<bool>("afterTimeOut");
-        for (const Timed& p : kPrograms)
+        for (const frame::test::Pupil* p : timed())
             for (bool escape : {false, true})
                 for (bool afterTimeOut : {false, true}) {
-                    const QByteArray name = QByteArray(p.program) +
+                    const QByteArray name = p->program->name.toLatin1() +
                                             (escape ? " Escape" : " click") +
                                             (afterTimeOut ? " after time-out" : " while running");
-                    addRow(p, name.constData()) << escape << afterTimeOut;
+                    addRow(*p, name) << escape << afterTimeOut;
                 }
     }
     void resetReturnsToIdleByClickOrEscape() {

@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "look.h"
 #include "panels.h"
+#include "programrecord.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -53,8 +54,8 @@ TEST(Application, LayoutFontsAreTheInstalledMetricCompatibleOnes) {
 
 TEST(Identity, DesktopIdsOfTheSuitesPrograms) {
     EXPECT_EQ(frame::desktopId(u"Rekenen"_s), u"rekenen"_s);
-    EXPECT_EQ(frame::desktopId(u"Delen"_s), u"rekenen-delen"_s);
-    EXPECT_EQ(frame::desktopId(u"Honderdveld"_s), u"rekenen-honderdveld"_s);
+    for (const frame::ProgramRecord* program : frame::programs())
+        EXPECT_EQ(frame::desktopId(program->name), u"rekenen-"_s + program->name.toLower());
 }
 
 // An installed program finds its icons in the data folder of its prefix, in every size there up to

@@ -1,5 +1,6 @@
 // Splitsen driven as a pupil does: typing the right part, holding the "?", the OK button, the two
 // settings, the help bar, the tooltips and the info panel.
+#include "look.h"
 #include "texts.h"
 #include "window.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace splitsen;
+using namespace Qt::StringLiterals;
 
 class SplitsenWindowTest : public QObject {
     Q_OBJECT
@@ -58,6 +60,25 @@ private Q_SLOTS:
     void cleanup() {
         w.reset();
         random.reset();
+        frame::setAccessibleLook(false);
+    }
+
+    // In the accessible look the verdict shown by colour also shows its sign.
+    void verdictSigns() {
+        w.reset();
+        frame::setAccessibleLook(true);
+        w = std::make_unique<TForm1>(frame::Services{nullptr, random.get()});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClicks(w->RechterSplitsgetal, QString::number(w->exercise.ExpectedRightPart));
+        w->Label3MouseDown();
+        QCOMPARE(w->Oordeel->text(), u"\u2713 goed"_s);
+        w->Label3MouseUp();
+        QCOMPARE(w->Oordeel->text(), QString());
+        w->RechterSplitsgetal->setText(QString::number(w->exercise.ExpectedRightPart + 1));
+        w->Label3MouseDown();
+        QCOMPARE(w->Oordeel->text(), u"\u2717 fout"_s);
+        w->Label3MouseUp();
     }
 
     void startsWithOneExerciseOnTheMaximum() {

@@ -1,6 +1,8 @@
-// The programs as an IT person meets them over ssh or in a script, with no screen at all: --check
-// answers for a whole command line as a start would, and a normal start says in one line that it
-// needs a screen, instead of the toolkit's abort.
+// Delen and the menu as an IT person meets them over ssh or in a script, with no screen at all:
+// --check answers for a whole command line as a start would, and a normal start says in one line
+// that it needs a screen, instead of the toolkit's abort.
+#include "withoutscreen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,31 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out, err;
-};
-
-Outcome runWithoutScreen(const QString& program, const QStringList& arguments,
-                         const QStringList& unset = {}, const QString& dataFolder = {}) {
-    static QTemporaryDir runtime; // a session's own folder, as a login over ssh has one
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environment.remove(name);
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
-    if (!dataFolder.isEmpty()) environment.insert(u"XDG_DATA_HOME"_s, dataFolder);
-    for (const QString& name : unset) environment.remove(name);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using frame::test::Outcome;
+using frame::test::runWithoutScreen;
 
 const QString delen = QStringLiteral(DELEN_PROGRAM);
-const QString honderdveld = QStringLiteral(HONDERDVELD_PROGRAM);
 const QString menu = QStringLiteral(REKENEN_PROGRAM);
 
 TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
@@ -52,11 +33,6 @@ TEST(WithoutAScreen, CheckAnswersForTheWholeCommandLine) {
         {delen,
          {u"--set"_s, u"Term2=5"_s, u"--set"_s, u"Negatief=on"_s, u"--lock"_s, u"--zoom"_s,
           u"fit"_s, u"--check"_s},
-         0,
-         u"in orde\n"_s,
-         {}},
-        {honderdveld,
-         {u"--check"_s, u"--set=Level=3"_s, u"--zoom"_s, u"1,5"_s},
          0,
          u"in orde\n"_s,
          {}},

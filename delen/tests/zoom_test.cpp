@@ -2,8 +2,8 @@
 // whole window twice its size, drawn at that size, a click at a control's scaled place reaches
 // that control, and assistive technology finds each control where it is drawn.
 #include "commandline.h"
-#include "delen/window.h"
 #include "scaledaccessible.h"
+#include "window.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
