@@ -1,5 +1,6 @@
 #include "classmodel.h"
 
+#include "menuitems.h"
 #include "texts.h"
 
 #include <QColor>
@@ -10,8 +11,12 @@ using frame::results::Figures;
 namespace overzicht {
 
 namespace {
-const QStringList kSuiteOrder{u"Delen"_s,    u"Breuken"_s,   u"Omzetten"_s,
-                              u"Splitsen"_s, u"Kloklezen"_s, u"Honderdveld"_s};
+// The programs in the order the menu shows them.
+QStringList suiteOrder() {
+    QStringList order;
+    for (const rekenen::MenuButton& button : rekenen::menuButtons()) order << button.program;
+    return order;
+}
 
 QString dayText(QDate day) {
     return day.isValid() ? day.toString(u"dd-MM-yyyy"_s) : QString();
@@ -27,12 +32,13 @@ QStringList programOrder(const QList<Figures>& table) {
     QStringList present;
     for (const Figures& f : table)
         if (!present.contains(f.program)) present << f.program;
+    static const QStringList suite = suiteOrder();
     QStringList order;
-    for (const QString& p : kSuiteOrder)
+    for (const QString& p : suite)
         if (present.contains(p)) order << p;
     QStringList others;
     for (const QString& p : present)
-        if (!kSuiteOrder.contains(p)) others << p;
+        if (!suite.contains(p)) others << p;
     others.sort();
     return order + others;
 }

@@ -109,6 +109,21 @@ const frame::test::Pupil& pupil() {
                  QCOMPARE(task, d->rows[2].term1->text() + u" gedeeld door "_s +
                                     d->rows[2].term2->text());
              }}};
+        // Row 1's mark is itself a word, GOED or FOUT, and no sign is added to it.
+        p.verdictControls = {
+            {u"mark"_s,
+             [](frame::test::OpenedWindow& w, bool right) -> frame::test::VerdictShown {
+                 auto* d = w.as<TForm1>();
+                 const TForm1::Row& row = d->rows[0];
+                 d->answer(1)->setText(right ? d->expectedAnswer(1)
+                                             : d->expectedAnswer(1) + u"1"_s);
+                 d->CheckSheet();
+                 return {row.kontrol->palette().color(QPalette::WindowText), false,
+                         row.kontrol->text(),
+                         frame::test::lastHeardWord(frame::test::heardDescription(d->answer(1)))};
+             },
+             QColor(0, 128, 0), QColor(255, 0, 0), false, u"GOED"_s, u"FOUT"_s, true},
+        };
         return p;
     }();
     return p;

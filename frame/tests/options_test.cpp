@@ -497,7 +497,7 @@ TEST(Texts, VersionIsTheProgramsAndTheSuites) {
     EXPECT_EQ(frame::versionText(u"Rekenen"_s), u"Rekenen %1\n"_s.arg(frame::suiteVersion()));
     EXPECT_FALSE(frame::suiteVersion().isEmpty());
     for (const auto& [caption, version] : {std::pair{u"Delen v.7.01 (QVK)"_s, u"v.7.01"_s},
-                                           {u"Kloklezen v.2.1 (QVK)"_s, u"v.2.1"_s},
+                                           {u"Voorbeeld v.2.1 (QVK)"_s, u"v.2.1"_s},
                                            {u"Splitsen v.1(QVK)"_s, u"v.1"_s},
                                            {u"Rekenen"_s, QString()}})
         EXPECT_EQ(frame::versionInCaption(caption), version) << caption.toStdString();

@@ -9,6 +9,7 @@
 #include "openedwindow.h"
 #include "programrecord.h"
 #include "signs.h"
+#include "verdictshown.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -192,6 +193,8 @@ struct Pupil {
         std::function<void(OpenedWindow&, const SentUpdates& updates)> check;
     };
     QList<HeardCheck> heardChecks;
+    // The controls of the window that show a verdict after a check.
+    QList<VerdictControl> verdictControls;
 };
 
 // Every program's pupil, in the order of frame::programs(). Made by the build.

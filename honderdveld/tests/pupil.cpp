@@ -229,6 +229,23 @@ frame::test::Pupil make() {
              QCOMPARE(described(), QString());
          }},
     };
+    // The first cell of the open board, and what it shows once the answer typed in it is checked;
+    // its sign stands in its top right corner, clear of the number and the border.
+    p.verdictControls = {
+        {u"cell"_s,
+         [](OpenedWindow& w, bool right) -> frame::test::VerdictShown {
+             auto* h = w.as<TForm1>();
+             int k = 1;
+             while (!h->Edit[k]->isEnabled()) ++k;
+             h->Edit[k]->setText(QString::number(right ? k : k % 50 + 1));
+             h->ControleerMouseDown();
+             return {h->cellBackground(k),
+                     frame::test::drawnIn(h->Edit[k], {29, 1, 9, 8}, h->cellBackground(k)),
+                     {},
+                     frame::test::heardDescription(h->Edit[k])};
+         },
+         QColor(0, 255, 0), QColor(255, 0, 0), true},
+    };
     return p;
 }
 

@@ -1,7 +1,9 @@
 // Honderdveld driven as a pupil does: the six modes, typing and choosing cells, Enter, the held
 // check, scoring, the two settings fields, the operation boxes, the countdown on a hand-moved
 // clock, the help bar, the tooltips, the info panel and every text read back from the window.
+#include "look.h"
 #include "texts.h"
+#include "verdictshown.h"
 #include "window.h"
 
 #include <QCheckBox>
@@ -74,6 +76,45 @@ class HonderdveldWindowTest : public QObject {
     void scoreOnce() { QTest::mouseClick(w->VolgendeOpgave, Qt::LeftButton); }
 
 private Q_SLOTS:
+    // The hundred chart's own colours (navy, white where open or chosen) say nothing of a verdict:
+    // before a check, after it is let go, and with a cell chosen in mode 5.
+    void aCellsColourWithoutAVerdictIsNoVerdict() {
+        w.reset(); // this one opens under the accessible look
+        frame::setAccessibleLook(true);
+        frame::test::OpenedWindow opened;
+        QVERIFY(opened.open<TForm1>());
+        auto* h = opened.as<TForm1>();
+        const auto noVerdictAnywhere = [h](const char* when) {
+            for (int k = 1; k <= kCells; ++k) {
+                const QString heard = frame::test::heardDescription(h->Edit[k]);
+                if (heard == u"goed"_s || heard == u"fout"_s ||
+                    h->cellVerdict(k) != frame::Verdict::None ||
+                    frame::test::drawnIn(h->Edit[k], QRect(29, 1, 9, 8), h->cellBackground(k)))
+                    qFatal("%s: cell %d reads as a verdict", when, k);
+            }
+        };
+        noVerdictAnywhere("a new task");
+        int k = 1;
+        while (!h->Edit[k]->isEnabled()) ++k;
+        h->Edit[k]->setText(QString::number(k));
+        h->ControleerMouseDown();
+        QCOMPARE(h->cellVerdict(k), frame::Verdict::Right);
+        h->ControleerMouseUp();
+        QCOMPARE(h->cellBackground(k), kWhite);
+        noVerdictAnywhere("the check let go");
+        // Mode 5: a chosen cell is white and heard as chosen, never as right.
+        h->Level->setFocus();
+        QTest::mouseClick(h->Level, Qt::LeftButton);
+        QTest::keyClicks(h->Level, u"5"_s);
+        QTest::keyClick(h->Level, Qt::Key_Return);
+        QCOMPARE(h->mode(), 5);
+        h->SelectCell(37);
+        QCOMPARE(h->cellBackground(37), kWhite);
+        QCOMPARE(frame::test::heardDescription(h->Edit[37]), u"gekozen"_s);
+        noVerdictAnywhere("a chosen cell");
+        frame::setAccessibleLook(false);
+    }
+
     void init() {
         random = std::make_unique<frame::FixedSeedRandom>(11);
         clock = std::make_unique<frame::ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));

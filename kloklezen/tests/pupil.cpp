@@ -286,6 +286,43 @@ frame::test::Pupil make() {
              QCOMPARE(heard(dial->marks()[7])->text(QAccessible::Name), u"7 minuten"_s);
              QCOMPARE(heard(dial->marks()[7])->role(), QAccessible::Button);
          }}};
+    // A wrong hour and a right minute, checked with the question mark held; and the knobs, which
+    // take the verdict of their hand.
+    p.verdictControls = {
+        {u"field"_s,
+         [](OpenedWindow& w, bool right) -> frame::test::VerdictShown {
+             auto* k = w.as<TForm1>();
+             k->VraagtekenAan->setChecked(true);
+             Q_EMIT k->AnaloogDigitaal->clicked();
+             QTest::mouseClick(w.control(u"MinutenAan"_s), Qt::LeftButton);
+             QTest::mouseClick(w.control(u"Notitie2"_s), Qt::LeftButton); // hours and minutes
+             QTest::mouseClick(w.control(u"KeuzePaneelOkKnop"_s), Qt::LeftButton);
+             const TaskTime task = k->currentTask();
+             qobject_cast<QLineEdit*>(w.control(u"UurInvoerVeld"_s))
+                 ->setText(QString::number(task.TaskHour % 12 + 1));
+             qobject_cast<QLineEdit*>(w.control(u"MinInvoerVeld"_s))
+                 ->setText(QString::number(task.TaskMinute));
+             QTest::mousePress(w.control(u"ADControleKnop"_s), Qt::LeftButton);
+             const QString name = right ? u"MinInvoerVeld"_s : u"UurInvoerVeld"_s;
+             QWidget* field = w.control(name);
+             return {field->palette().color(QPalette::Base), false,
+                     frame::test::shownLabelText(w.window(), name + u"Oordeel"_s),
+                     frame::test::heardDescription(field)};
+         },
+         QColor(0, 255, 0), QColor(255, 0, 0), false},
+        {u"knob"_s,
+         [](OpenedWindow& w, bool right) -> frame::test::VerdictShown {
+             ClockDial* dial = w.as<TForm1>()->Dial;
+             dial->setKnobsShown(true);
+             dial->setKnobVerdict(Hand::Minute, frame::verdictOf(right));
+             Knob* knob = dial->knob(Hand::Minute);
+             return {knob->brush(),
+                     frame::test::drawnIn(knob, {6, 6, 3, 3}, knob->brush()),
+                     {},
+                     frame::test::heardDescription(knob)};
+         },
+         QColor(0, 255, 0), QColor(255, 0, 0), true},
+    };
     return p;
 }
 

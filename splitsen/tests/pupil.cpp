@@ -148,6 +148,22 @@ frame::test::Pupil make() {
              QVERIFY(
                  !heard(s->RechterSplitsgetal)->text(QAccessible::Description).contains(u"fout"));
          }}};
+    // The answer's colour, the sign and word beside it, and the verdict at the end of what is
+    // heard.
+    p.verdictControls = {
+        {u"answer"_s,
+         [](OpenedWindow& w, bool right) -> frame::test::VerdictShown {
+             auto* s = w.as<TForm1>();
+             s->RechterSplitsgetal->setText(
+                 QString::number(s->exercise.ExpectedRightPart + (right ? 0 : 1)));
+             s->Label3MouseDown();
+             return {
+                 s->RechterSplitsgetal->palette().color(QPalette::Base), false,
+                 frame::test::shownLabelText(w.window(), u"Oordeel"_s),
+                 frame::test::lastHeardWord(frame::test::heardDescription(s->RechterSplitsgetal))};
+         },
+         QColor(0, 128, 0), QColor(255, 0, 0), false, u"\u2713 goed"_s, u"\u2717 fout"_s},
+    };
     return p;
 }
 
