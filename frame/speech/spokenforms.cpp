@@ -1,5 +1,7 @@
 #include "spokenforms.h"
 
+#include "verdict.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
@@ -257,7 +259,7 @@ QString spokenClockSetting(int hour, int minute, int second, int fields,
 }
 
 QString spokenVerdict(bool right) {
-    return right ? QStringLiteral("goed") : QStringLiteral("fout");
+    return verdictWord(verdictOf(right));
 }
 
 QString spokenTimedResult(const QString& points, const QString& made, const QString& percentage) {

@@ -54,8 +54,8 @@ QString clockQuestion();
 QString spokenClockSetting(int hour, int minute, int second, int fields,
                            const QString& morningAfternoon = QString());
 
-// The verdict of a checked answer: "goed" or "fout", no more than the window shows.
-// (Kept here until the frame's own verdict word is shared with this module.)
+// The verdict of a checked answer: "goed" or "fout", no more than the window shows: the word a
+// screen reader hears (frame::verdictWord).
 QString spokenVerdict(bool right);
 // The timed run's result as its screen shows it ("Puntentotaal", points "OP" made, the
 // percentage with "%"): "Puntentotaal 7 op 10, 70 komma 5 procent."
