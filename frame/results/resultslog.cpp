@@ -72,8 +72,7 @@ bool looksLikeSqlite(const QString& path) {
 
 // What the opened file is. `check` runs SQLite's own check of every page (the writer does, once
 // per start: the log is small).
-Kind kindOf(const QSqlDatabase& db, bool check) {
-    QSqlQuery q(db);
+Kind readKind(QSqlQuery& q, bool check) {
     if (!run(q, u"PRAGMA application_id"_s) || !q.next()) return failedWith(q);
     const int id = q.value(0).toInt();
     if (!run(q, u"PRAGMA user_version"_s) || !q.next()) return failedWith(q);
@@ -88,6 +87,17 @@ Kind kindOf(const QSqlDatabase& db, bool check) {
         if (q.value(0).toString() != u"ok") return Kind::Damaged;
     }
     return version == kSchemaVersion ? Kind::Ours : Kind::Empty;
+}
+
+// Read in one transaction: another program making the tables at this moment is seen before or
+// after, never halfway (its tables without its mark would look like another program's file).
+Kind kindOf(const QSqlDatabase& db, bool check) {
+    QSqlQuery q(db);
+    if (!run(q, u"BEGIN"_s)) return failedWith(q);
+    const Kind kind = readKind(q, check);
+    q.finish();
+    run(q, u"COMMIT"_s);
+    return kind;
 }
 
 QString newerLine(const QString& path) {
