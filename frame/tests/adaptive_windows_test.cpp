@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -426,7 +427,12 @@ private Q_SLOTS:
         o->unit(false);
         QTRY_COMPARE(adaptive->rung(), 3);
         QCOMPARE(help->shownText(), u"We oefenen nog even op niveau 3."_s);
-        QTRY_VERIFY_WITH_TIMEOUT(help->shownText().isEmpty(), 7000); // gone after a few seconds
+        // Gone after five seconds: the time it is given, then let run out at once.
+        auto* shown = help->findChild<QTimer*>(u"messageTime"_s);
+        QVERIFY(shown && shown->isActive());
+        QCOMPARE(shown->interval(), 5000);
+        shown->start(0);
+        QTRY_VERIFY(help->shownText().isEmpty());
     }
 
     // Without --adaptive nothing of it shows: no caption, no lock, no climb.

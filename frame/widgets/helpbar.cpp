@@ -22,6 +22,9 @@ HelpBar::HelpBar(const QRect& place, QWidget* parent) : QTextEdit(parent) {
     viewport()->setAutoFillBackground(false);
     setTextColour(this, colour::black);
     setHint(this, QStringLiteral("Context-gevoelig help-menu."));
+    // A child by name: a test finds it, to see how long a message stays and to let it run out.
+    message_.setParent(this);
+    message_.setObjectName(QStringLiteral("messageTime"));
     message_.setSingleShot(true);
     connect(&message_, &QTimer::timeout, this, [this] { display(wanted_); });
 }
