@@ -18,15 +18,19 @@ case "$events" in
   '' | *[!0-9]*) echo "usage: $0 [EVENTS] [SEED...]" >&2; exit 2 ;;
 esac
 
+. scripts/phases.sh # the compiler cache, as the test command uses it
+phase "packages"
 bash scripts/deps.sh test
+phase "sanitizer build"
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-cmake -S . -B build-asan -G Ninja \
+cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launcher" \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-O1 $sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
     -DREKENEN_TESTS=ON -DREKENEN_BENCH=OFF -DREKENEN_FUZZ=OFF >/dev/null
 cmake --build build-asan --target monkey_tests
 
+phase "runs"
 binary=$PWD/build-asan/monkey/monkey_tests
 logs=$PWD/build-asan/soak
 rm -rf "$logs"
