@@ -22,7 +22,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launc
 cmake --build build-asan -j "$jobs"
 phase "sanitizer tests"
 # Leak detection is on. Qt (offscreen, fonts, print dialog) frees what it allocates at exit in
-# these tests, so no suppressions are needed; a leak report is ours to mend.
+# these tests, so no suppressions are needed; a leak report is ours to mend. The one exception is
+# a leak of Qt's speech-dispatcher plugin, suppressed for the speaker's test alone
+# (frame/speech/tests/lsan.supp).
 ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -110,13 +110,34 @@ private:
 VoiceSpeaker::VoiceSpeaker(QObject* parent, int startLimitMs)
     : Speaker(parent), startLimitMs_(startLimitMs) {}
 
+namespace {
+// The threads left waiting, kept here (not lost) until they end.
+QList<QThread*>& threadsLeft() {
+    static QList<QThread*> threads;
+    return threads;
+}
+} // namespace
+
+int VoiceSpeaker::threadsLeftWaiting() {
+    return int(threadsLeft().size());
+}
+
 VoiceSpeaker::~VoiceSpeaker() {
     if (!thread_) return;
     thread_->quit();
     // A service that never answered keeps the thread waiting: the program does not wait for it
-    // on its way out, and leaves the thread to end with the process.
+    // on its way out. The thread ends with the process, or, should the service answer after all,
+    // ends then and is cleaned up.
     if (!thread_->wait(500)) {
-        thread_->setParent(nullptr);
+        QThread* thread = thread_;
+        QObject* worker = worker_;
+        thread->setParent(nullptr);
+        threadsLeft().append(thread);
+        connect(thread, &QThread::finished, thread, [thread, worker] {
+            delete worker;
+            threadsLeft().removeOne(thread);
+            thread->deleteLater();
+        });
         worker_ = nullptr;
         thread_ = nullptr;
         return;

@@ -53,6 +53,9 @@ public:
     // the service counts as hung.
     explicit VoiceSpeaker(QObject* parent = nullptr, int startLimitMs = 20000);
     ~VoiceSpeaker() override;
+    // Engines left waiting on a service that never answered: each ends with the process, or
+    // cleans up after itself once the service answers after all.
+    static int threadsLeftWaiting();
     // Starts the engine (once); returns at once.
     void start();
     // True once the engine answered and has a Dutch voice.

@@ -112,8 +112,16 @@ TEST(VoiceSpeaker, GivesUpAtTheTimeLimit) {
     }
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_TRUE(errors.text().contains(u"niet op tijd"_s));
+    // The service that answers after all (here: goes away) lets the thread left waiting end,
+    // and it is cleaned up.
+    EXPECT_EQ(frame::VoiceSpeaker::threadsLeftWaiting(), 1);
     close(mute);
     QFile::remove(path);
+    QElapsedTimer waited;
+    waited.start();
+    while (frame::VoiceSpeaker::threadsLeftWaiting() > 0 && waited.elapsed() < 20000)
+        QTest::qWait(50);
+    EXPECT_EQ(frame::VoiceSpeaker::threadsLeftWaiting(), 0);
 }
 
 // Nothing to play sound on: the speaker does not even ask the service, whose voice would hang.
